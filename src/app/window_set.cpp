@@ -1,0 +1,109 @@
+#include "app/window_set.h"
+
+#include <QFile>
+
+#include "common/ui_dialogs.h"
+#include "home/home_window.h"
+#include "shows/attendance_window.h"
+#include "shows/feud_window.h"
+#include "shows/ppv_buys_window.h"
+#include "shows/viewership_window.h"
+#include "store/save_chooser_window.h"
+#include "store/startup_window.h"
+#include "wrestlers/wrestler_editor_window.h"
+
+namespace vm {
+
+WindowSet::WindowSet(Options options) : options_(std::move(options)) {}
+
+WindowSet::~WindowSet() {
+  // Released in the same order as UnloadAllForms would.
+  form1_.reset();
+  form2_.reset();
+  form3_.reset();
+  form4_.reset();
+  form5_.reset();
+  form6_.reset();
+  form7_.reset();
+  form8_.reset();
+  form9_.reset();
+}
+
+template <typename F>
+F& WindowSet::get(std::unique_ptr<F>& slot) {
+  if (!slot) slot = std::make_unique<F>(*this);
+  return *slot;
+}
+
+Form1& WindowSet::form1() { return get(form1_); }
+Form2& WindowSet::form2() { return get(form2_); }
+Form3& WindowSet::form3() { return get(form3_); }
+Form4& WindowSet::form4() { return get(form4_); }
+Form5& WindowSet::form5() { return get(form5_); }
+Form6& WindowSet::form6() { return get(form6_); }
+Form7& WindowSet::form7() { return get(form7_); }
+Form8& WindowSet::form8() { return get(form8_); }
+Form9& WindowSet::form9() { return get(form9_); }
+
+bool WindowSet::exists(int n) const {
+  switch (n) {
+    case 1: return form1_ != nullptr;
+    case 2: return form2_ != nullptr;
+    case 3: return form3_ != nullptr;
+    case 4: return form4_ != nullptr;
+    case 5: return form5_ != nullptr;
+    case 6: return form6_ != nullptr;
+    case 7: return form7_ != nullptr;
+    case 8: return form8_ != nullptr;
+    case 9: return form9_ != nullptr;
+    default: return false;
+  }
+}
+
+SavedGameStore& WindowSet::store() { return form2().store(); }
+
+SaveFolder WindowSet::saveFolder() {
+  const QByteArray name = QFile::encodeName(form2().saveName());
+  return SaveFolder(SaveFolderPath(options_.gameFolder, name.toStdString()));
+}
+
+bool WindowSet::ConfirmExit() {
+  return dialogs().ask(QStringLiteral("Are you sure you wish to exit the Vaultmend?"));
+}
+
+namespace {
+
+// Closes a window (its close event runs) and releases it later, once the
+// handler that asked for it has returned.
+template <typename F>
+void CloseAndRelease(std::unique_ptr<F>& slot) {
+  if (!slot) return;
+  F* window = slot.release();
+  window->close();
+  window->deleteLater();
+}
+
+}  // namespace
+
+void WindowSet::UnloadAllForms() {
+  if (unloading_) return;
+  unloading_ = true;
+  CloseAndRelease(form1_);
+  CloseAndRelease(form2_);
+  CloseAndRelease(form3_);
+  CloseAndRelease(form4_);
+  CloseAndRelease(form5_);
+  CloseAndRelease(form6_);
+  CloseAndRelease(form7_);
+  CloseAndRelease(form8_);
+  CloseAndRelease(form9_);
+  EndProgram();
+}
+
+void WindowSet::EndProgram() {
+  if (ended_) return;
+  ended_ = true;
+  if (options_.endProgram) options_.endProgram();
+}
+
+}  // namespace vm

@@ -1,0 +1,23 @@
+// The save's lines are Windows-1252 bytes. Windows show them decoded and
+// encode what the player types back the same way; every byte value maps to
+// one character and back, so nothing is lost on the way through a window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace vm {
+
+// Bytes as the player sees them. Bytes that Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) show as the control characters of the same
+// value, so they too come back unchanged.
+QString ShowText(std::string_view bytes);
+
+// Typed text as bytes, or none when a character has no Windows-1252 byte
+// (the caller must refuse it rather than change it silently).
+std::optional<std::string> StoreText(const QString& text);
+
+}  // namespace vm

@@ -1,0 +1,176 @@
+// The window kit: the widgets every window is built from, placed in twips from
+// one table per window, and the moves between windows.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace vm {
+
+// Positions and sizes are given in twips, 15 to a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+inline QRect TwipRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+inline constexpr int kClientWidthTwips = 19110;
+inline constexpr int kClientHeightTwips = 9360;
+
+// A colour given as the game's BGR number (255 is red, 49344 dark yellow).
+QColor BgrColor(int bgr);
+namespace Colour {
+inline constexpr int White = 16777215;
+inline constexpr int Black = 0;
+inline constexpr int Silver = 12632256;
+inline constexpr int Olive = 32896;
+inline constexpr int DarkYellow = 49344;
+inline constexpr int Red = 255;
+inline constexpr int Green = 65280;
+}  // namespace Colour
+
+// Sets a widget's text and background colours; a background of none is transparent.
+void SetColours(QWidget* widget, int foreground, std::optional<int> background);
+
+// The pointer every label-button and interactive control shows.
+const QCursor& ButtonCursor();
+
+// A label that acts as a button: a left click while it is enabled emits clicked().
+class LabelButton : public QLabel {
+  Q_OBJECT
+ public:
+  explicit LabelButton(QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A text box that reports receiving the focus.
+class TextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+ signals:
+  void gotFocus();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+// When the box receives the focus, its selection runs from where the cursor
+// stands to the end of its text.
+void SelectAllOnFocus(TextBox* box);
+
+// Case-insensitive order, as the sorted lists and drop-downs keep it.
+bool LessIgnoringCase(const QString& a, const QString& b);
+
+// Replaces the items of a sorted list or drop-down in one go, each at its
+// case-insensitive place (equal names keep the order they came in).
+void SetSortedItems(QListWidget* list, QStringList items);
+void SetSortedItems(QComboBox* combo, QStringList items);
+
+// The text of a list's selected item, or "" when none is selected.
+QString SelectedText(const QListWidget* list);
+
+// A window of the program: caption "Brawlvane - Vaultmend", a fixed client
+// area of 19110 by 9360 twips, black under its background picture, Verdana.
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormWindow(const char* objectName, QWidget* parent = nullptr);
+  void setBackground(const QPixmap& picture);
+  const QPixmap& background() const { return background_; }
+
+  // A child control by its name; asserts that it exists and has that type.
+  template <typename T>
+  T* control(const char* name) const {
+    T* w = findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(w, "FormWindow::control", name);
+    return w;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap background_;
+};
+
+// One row of a window's control table.
+enum class Kind {
+  Label,        // caption or value label
+  LabelButton,  // capital caption, clickable
+  TextBox,
+  ComboBox,     // choose only, never typed into
+  List,
+  ScrollBar,    // horizontal, whole steps
+  CheckBox,
+  Button,
+  Shape,        // a framed rectangle
+};
+
+enum class Align { Left, Centre };
+
+struct Control {
+  Kind kind;
+  const char* name;
+  int left, top, width, height;  // twips
+  const char* caption = "";
+  int foreground = Colour::White;
+  std::optional<int> background = std::nullopt;
+  Align align = Align::Left;
+  double pointSize = 11.25;
+  bool visible = true;
+  bool enabled = true;
+  int maxLength = 0;        // text boxes; 0 = no limit
+  int minimum = 0, maximum = 0;  // scroll bars
+  const char* toolTip = "";
+  const char* items = "";   // drop-downs: the items, separated by "|"
+  bool sorted = false;      // lists and drop-downs kept in case-insensitive order
+};
+
+// Creates every control of the table as a child of the window, in order.
+void BuildControls(FormWindow* window, std::initializer_list<Control> table);
+
+// Moves the target to the current window's place (keeping its size), shows it,
+// repaints it, then hides the current window.
+void SwitchWindow(QWidget* current, QWidget* target);
+
+// Shows the hourglass on a label while work runs; gives back the given pointer after.
+class HourglassCursor {
+ public:
+  HourglassCursor(QWidget* widget, QCursor after);
+  ~HourglassCursor();
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  QPointer<QWidget> widget_;
+  QCursor after_;
+};
+
+// Picture resources embedded in the program.
+QPixmap Picture(std::string_view name);
+
+}  // namespace vm

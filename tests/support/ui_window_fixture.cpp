@@ -1,0 +1,54 @@
+#include "support/ui_window_fixture.h"
+
+#include <QLineEdit>
+
+#include "store/loader.h"
+#include "store/save_chooser_window.h"
+
+namespace vmtest {
+
+WindowTest::WindowTest() = default;
+
+WindowTest::~WindowTest() { windows_.reset(); }
+
+std::filesystem::path WindowTest::addSave(const SaveBuilder& save, const std::string& name) {
+  return save.writeTo(game.path(), name);
+}
+
+vm::WindowSet& WindowTest::windows() {
+  if (!windows_) {
+    windows_ = std::make_unique<vm::WindowSet>(
+        vm::WindowSet::Options{game.path(), &dialogs, [this] { ++endCount; }});
+  }
+  return *windows_;
+}
+
+void WindowTest::useSave(const std::string& name) {
+  vm::Form2& chooser = windows().form2();
+  auto* combo = chooser.control<QComboBox>("Combo1");
+  const QString qname = QString::fromStdString(name);
+  if (combo->findText(qname) < 0) combo->addItem(qname);
+  combo->setCurrentText(qname);
+  vm::LoadOutcome outcome = vm::LoadSavedGame(vm::SaveFolder(game.path() / "Saved Games" / name));
+  ASSERT_FALSE(outcome.error) << outcome.error->describe("load");
+  chooser.store() = std::move(outcome.store);
+}
+
+std::string WindowTest::fileBytes(std::string_view fileName, const std::string& save) const {
+  return ReadBytes(game.path() / "Saved Games" / save / std::string(fileName));
+}
+
+void WindowTest::click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void WindowTest::type(QWidget* box, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(box);
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  edit->del();
+  QTest::keyClicks(edit, text);
+}
+
+}  // namespace vmtest

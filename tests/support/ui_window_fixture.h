@@ -1,0 +1,51 @@
+// A window set on a temporary game folder, with scripted message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QString>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/window_set.h"
+#include "common/ui_kit.h"
+#include "support/save_builder.h"
+#include "support/ui_scripted_dialogs.h"
+
+namespace vmtest {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  // Writes a save into the game folder.
+  std::filesystem::path addSave(const SaveBuilder& save, const std::string& name = "Career");
+  // Makes the named save the chosen and loaded one, as if the player had
+  // picked it and the loader had read it, without going through the windows.
+  void useSave(const std::string& name = "Career");
+  // The bytes of one of the loaded save's files.
+  std::string fileBytes(std::string_view fileName, const std::string& save = "Career") const;
+
+  // Creates the window set (done on first use).
+  vm::WindowSet& windows();
+
+  // Clicks a label-button (or any widget) with the left mouse button.
+  static void click(QWidget* widget);
+  // Replaces a text box's text as the player would: select all, type.
+  static void type(QWidget* box, const QString& text);
+
+  TempDir game;
+  ScriptedDialogs dialogs;
+  int endCount = 0;
+
+ private:
+  std::unique_ptr<vm::WindowSet> windows_;
+};
+
+}  // namespace vmtest
