@@ -3,8 +3,17 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
+
+#include <cerrno>
+#include <system_error>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "store/save_layout.h"
 #include "store/saved_game_store.h"
@@ -85,23 +94,96 @@ std::optional<FileError> SaveFolder::readFile(std::string_view fileName, std::st
   return std::nullopt;
 }
 
+namespace {
+
+// The one temporary name a file's rewrite uses, beside the file. Being fixed,
+// a temporary left by a run that was stopped mid-write is truncated and
+// renamed away by the next rewrite of the same file.
+std::filesystem::path TemporaryPath(const std::filesystem::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + ".vaultmend-tmp");
+}
+
+// Pushes a file's written bytes out to the disk before it is renamed into place.
+bool SyncToDisk(QFile& file) {
+  if (!file.flush()) return false;
+#if defined(Q_OS_WIN)
+  return _commit(file.handle()) == 0;
+#else
+  return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// Makes the rename itself durable. Best effort: some file systems refuse to
+// sync a folder, and the rename has happened either way.
+void SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
+#if !defined(Q_OS_WIN)
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#endif
+}
+
+std::string SystemReason(int code) { return std::error_code(code, std::generic_category()).message(); }
+
+bool NoWriteBitSet(std::filesystem::perms mode) {
+  using P = std::filesystem::perms;
+  return (mode & (P::owner_write | P::group_write | P::others_write)) == P::none;
+}
+
+}  // namespace
+
 WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view bytes) const {
-  const std::filesystem::path p = filePath(fileName);
+  namespace fs = std::filesystem;
+  const fs::path p = filePath(fileName);
   auto fail = [&](const std::string& reason) {
     return WriteResult(FileError{std::string(fileName), p.string(), reason});
   };
   if (hook_) {
     if (auto reason = hook_(fileName)) return fail(*reason);
   }
-  QSaveFile file(ToQString(p));
-  if (!file.open(QIODevice::WriteOnly)) return fail(FromQString(file.errorString()));
-  const qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    const std::string reason = FromQString(file.errorString());
-    file.cancelWriting();
-    return fail(reason);
+
+  // A file reached through a link is replaced where it really lies, so the
+  // link stays a link.
+  std::error_code ec;
+  fs::path target = p;
+  if (fs::is_symlink(p, ec)) {
+    const fs::path real = fs::canonical(p, ec);
+    if (!ec) target = real;
   }
-  if (!file.commit()) return fail(FromQString(file.errorString()));
+  const fs::file_status status = fs::status(target, ec);
+  const bool exists = fs::exists(status);
+  if (fs::is_directory(status)) return fail("it is a folder, not a file");
+  // A file the player marked read-only is never replaced, even by a user whom
+  // the permission bits do not bind.
+  if (exists && (NoWriteBitSet(status.permissions()) || !QFileInfo(ToQString(target)).isWritable())) {
+    return fail("the file is read-only");
+  }
+
+  const fs::path temporary = TemporaryPath(target);
+  QFile file(ToQString(temporary));
+  auto abandon = [&](const std::string& reason) {
+    file.close();
+    fs::remove(temporary, ec);
+    return fail(reason);
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    return fail(FromQString(file.errorString()));
+  }
+  if (exists) fs::permissions(temporary, status.permissions(), ec);  // keep the file's own mode
+  const qint64 size = static_cast<qint64>(bytes.size());
+  qint64 written = 0;
+  while (written < size) {
+    const qint64 n = file.write(bytes.data() + written, size - written);
+    if (n <= 0) return abandon(FromQString(file.errorString()));
+    written += n;
+  }
+  if (!SyncToDisk(file)) return abandon(SystemReason(errno));
+  file.close();
+  if (file.error() != QFileDevice::NoError) return abandon(FromQString(file.errorString()));
+  fs::rename(temporary, target, ec);
+  if (ec) return abandon(ec.message());
+  SyncFolder(target.parent_path());
   return {};
 }
 

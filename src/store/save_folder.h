@@ -58,8 +58,11 @@ class SaveFolder {
   std::optional<FileError> readFile(std::string_view fileName, std::string& bytes) const;
 
   // Replaces a file whole and atomically: the bytes go to a temporary file
-  // beside it, which is flushed to disk and renamed over the old file. On
-  // failure the old file is left as it was.
+  // beside it (".<file name>.vaultmend-tmp"), which is flushed to disk and
+  // renamed over the old file. On failure the old file is left as it was and
+  // the temporary is removed; one left by a run that was killed mid-write is
+  // replaced by the next rewrite of that file. A folder, or a file marked
+  // read-only, is refused.
   WriteResult replaceFile(std::string_view fileName, std::string_view bytes) const;
 
   // Seen before every write with the file's name; a returned reason makes the
