@@ -11,7 +11,8 @@ build="${VAULTMEND_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core locales xvfb xauth)
+          fonts-dejavu-core locales xvfb xauth
+          dpkg-dev file desktop-file-utils x11-utils)
 
 install_packages() {
   if dpkg -s "${packages[@]}" >/dev/null 2>&1; then
