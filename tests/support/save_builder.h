@@ -79,6 +79,10 @@ class SaveBuilder {
 
   std::vector<std::string>& mainData() { return main_; }
   std::vector<WrestlerSpec>& wrestlers() { return wrestlers_; }
+  std::vector<PromotionSpec>& promotions() { return promotions_; }
+  std::vector<TitleSpec>& titles() { return titles_; }
+  std::vector<WinLossSpec>& winLosses() { return winLoss_; }
+  std::vector<std::string>& historyLines() { return history_; }
 
   // The bytes each file gets.
   std::string fileBytes(std::string_view fileName) const;

@@ -1,0 +1,52 @@
+#include "wrestlers/deletion.h"
+
+#include "store/save_layout.h"
+#include "wrestlers/release.h"
+#include "wrestlers/removal.h"
+
+namespace vm {
+
+std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, WrestlerWindow window) {
+  const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  const bool roster = window == WrestlerWindow::Roster;
+  const StoreList& names = store[L::NormalName];
+  const StoreList& promotion = store[L::Promotion];
+  std::vector<std::string> listed;
+  for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
+    if ((promotion.read(i) == player) == roster) listed.push_back(names.read(i));
+  }
+  return listed;
+}
+
+WriteResult RewriteRosterFiles(const SavedGameStore& store, const SaveFolder& folder) {
+  if (WriteResult r = RewriteWrestlersFile(folder, store); !r) return r;
+  if (WriteResult r = RewriteWinLossFile(folder, store); !r) return r;
+  return RewriteListFile(folder, SaveFile::Momentum, store[L::Momentum]);
+}
+
+namespace {
+
+void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
+  if (auto i = FindWrestlerIndex(store, name)) store.removeWrestlerAt(*i);
+}
+
+}  // namespace
+
+WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
+                                 std::string_view nameIn) {
+  const std::string name(nameIn);  // the caller's text may live in the store
+  if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name); !r) return r;
+  RemoveFirstWrestler(store, name);
+  if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
+  return RewriteRosterFiles(store, folder);
+}
+
+WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
+                                std::string_view nameIn) {
+  const std::string name(nameIn);
+  if (WriteResult r = RemoveFromAllPromotions(store, folder, name); !r) return r;
+  RemoveFirstWrestler(store, name);
+  return RewriteWrestlersFile(folder, store);
+}
+
+}  // namespace vm
