@@ -156,9 +156,8 @@ WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view 
   if (fs::is_directory(status)) return fail("it is a folder, not a file");
   // A file the player marked read-only is never replaced, even by a user whom
   // the permission bits do not bind.
-  if (exists && (NoWriteBitSet(status.permissions()) || !QFileInfo(ToQString(target)).isWritable())) {
-    return fail("the file is read-only");
-  }
+  if (exists && NoWriteBitSet(status.permissions())) return fail("the file is read-only");
+  if (exists && !QFileInfo(ToQString(target)).isWritable()) return fail("Permission denied");
 
   const fs::path temporary = TemporaryPath(target);
   QFile file(ToQString(temporary));

@@ -92,7 +92,7 @@ Scenario MakeScenario(const fs::path& game, std::size_t wrestlers) {
   fs::create_directories(reference.path());
   EXPECT_TRUE(RewriteEveryFile(SaveFolder(reference.path()), st));
   s.after = ReadSave(reference.path());
-  for (const auto& [name, bytes] : s.before) EXPECT_NE(bytes, s.after[name]) << name;
+  for (const auto& [name, bytes] : s.before) EXPECT_TRUE(bytes != s.after[name]) << name << " does not change";
   return s;
 }
 
@@ -136,7 +136,7 @@ void KillTrial(const Scenario& s, std::chrono::microseconds delay, Tally& tally)
   const SaveFolder folder(s.folder);
   for (const auto& [name, bytes] : s.before) ASSERT_TRUE(folder.replaceFile(name, bytes).ok()) << name;
   ASSERT_EQ(Entries(s.folder), s.entries) << "left behind after a kill at " << delay.count() << " us";
-  ASSERT_EQ(ReadSave(s.folder), s.before);
+  ASSERT_TRUE(ReadSave(s.folder) == s.before) << "the old save did not come back";
 }
 
 TEST(CrashSafety, KilledRewritesLeaveOldOrNewFilesAndNothingBehind) {
@@ -161,7 +161,7 @@ TEST(CrashSafety, KilledRewritesLeaveOldOrNewFilesAndNothingBehind) {
     const ChildResult full = RunInChild([&] { return RewriteEveryFile(SaveFolder(s.folder), s.edited) ? "ok" : "failed"; });
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
     ASSERT_EQ(full.output, "ok");
-    ASSERT_EQ(ReadSave(s.folder), s.after);
+    ASSERT_TRUE(ReadSave(s.folder) == s.after) << "an uninterrupted run did not write the new save";
     for (const auto& [name, bytes] : s.before) ASSERT_TRUE(SaveFolder(s.folder).replaceFile(name, bytes).ok());
 
     // Kill moments spread evenly over the span and a little past it, each jittered.
