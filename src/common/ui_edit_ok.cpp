@@ -1,5 +1,9 @@
 #include "common/ui_edit_ok.h"
 
+#include <QVariant>
+
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "common/text_codec.h"
 #include "common/ui_dialogs.h"
@@ -9,7 +13,21 @@ namespace vm {
 namespace {
 const QString kEdit = QStringLiteral("EDIT");
 const QString kOk = QStringLiteral("OK");
+const char* const kTypingLimit = "typingLimit";
 }  // namespace
+
+void PutBoxText(TextBox* box, const QString& text) {
+  const QVariant saved = box->property(kTypingLimit);
+  const int limit = saved.isValid() ? saved.toInt() : box->maxLength();
+  if (!saved.isValid()) {
+    box->setProperty(kTypingLimit, limit);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString& typed) {
+      if (typed.size() <= limit && box->maxLength() != limit) box->setMaxLength(limit);
+    });
+  }
+  box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  box->setText(text);
+}
 
 EditOkGroup::EditOkGroup(Dialogs& dialogs, Style style, QObject* parent)
     : QObject(parent), dialogs_(dialogs), style_(std::move(style)) {}
@@ -41,7 +59,7 @@ void EditOkGroup::startEditing(std::size_t row) {
   if (style_.homeScreen) {
     style_.overview->setText(kRevertHint);
     r.box->setText(QString());
-    r.box->setText(r.storedText());
+    PutBoxText(r.box, r.storedText());
   }
   r.editLabel->setText(kOk);
   lockOthers(row, true);
@@ -66,7 +84,7 @@ void EditOkGroup::finishEditing(std::size_t row) {
   if (style_.homeScreen) style_.overview->setText(style_.overviewText());
   const QString typed = r.box->text();
   if (typed.isEmpty()) {
-    if (!style_.homeScreen) r.box->setText(r.storedText());
+    if (!style_.homeScreen) PutBoxText(r.box, r.storedText());
     backToViewing(row);
     return;
   }
