@@ -19,6 +19,17 @@
 namespace vmtest {
 
 inline constexpr const char* kDiskFull = "no space left on the disk";
+inline const std::string kPlayer(SaveBuilder::kPlayer);
+inline const std::string kAce = "Ace Carver";  // one of the player's wrestlers
+inline const std::string kCal = "Cal Rook";    // a wrestler of another promotion
+
+// What vacating title c leaves in its record, and the entry it appends to the
+// title history.
+inline void ExpectVacated(SaveBuilder& expected, std::size_t c, const std::string& date) {
+  TitleSpec& title = expected.titles().at(c);
+  title.set(6, "Vacant").set(7, "").set(8, "").set(9, "").set(10, "0").set(13, "0");
+  expected.history(title.lines[1]).history(date).history("Vacated");
+}
 
 class OperationTest : public ::testing::Test {
  protected:

@@ -10,8 +10,8 @@ namespace {
 using vmtest::kReleaseFiles;
 using vmtest::SaveBuilder;
 
-const std::string kPlayer(SaveBuilder::kPlayer);
-const std::string kAce = "Ace Carver";
+using vmtest::kAce;
+using vmtest::kPlayer;
 
 class ReleaseTest : public vmtest::OperationTest {
  protected:
@@ -113,12 +113,7 @@ TEST_F(ReleaseTest, ThePlayersTitlesHeHoldsByTheLinesThatCountForTheirKind) {
   release();
 
   SaveBuilder expected = save;
-  for (std::size_t c : {0, 1, 2, 6}) {
-    expected.titles()[c].set(6, "Vacant").set(7, "").set(8, "").set(9, "").set(10, "0").set(13, "0");
-  }
-  for (const char* title : {"SCW World", "SCW Tag", "SCW Trios", "SCW Trio Lead"}) {
-    expected.history(title).history("Week 22nd March 2026").history("Vacated");
-  }
+  for (std::size_t c : {0, 1, 2, 6}) vmtest::ExpectVacated(expected, c, "Week 22nd March 2026");
   expectSave(expected, kReleaseFiles);
 }
 
