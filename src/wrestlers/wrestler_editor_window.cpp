@@ -94,7 +94,6 @@ Control List(int height) {
 
 WrestlerEditorWindow::WrestlerEditorWindow(const char* objectName, Twin twin, WindowSet& windows)
     : FormWindow(objectName), twin_(twin), windows_(windows) {
-  setBackground(Picture("background"));
   buildControls();
   list_ = control<QListWidget>("List1");
   const char* barNames[][2] = {
@@ -143,10 +142,10 @@ void WrestlerEditorWindow::buildControls() {
       Caption("Label22", kRightCaptionX, Row(3), kRightCaptionW, "Weight"),
       Combo("WeightCombo", kFieldX, Row(3), kFieldW, "- Select -|Light|Heavy"),
       Caption("Label24", kRightCaptionX, Row(6), kRightCaptionW, "Contract Expires"),
-      Combo("ExpireMonthCombo", kFieldX, Row(6), 2100,
+      Combo("ExpireMonthCombo", kFieldX, Row(6), 1800,
             "- Select -|January|February|March|April|May|June|July|August|September|October|"
             "November|December"),
-      Combo("ExpireYearCombo", 17475, Row(6), 1350, ""),
+      Combo("ExpireYearCombo", 17175, Row(6), 1650, ""),
       Caption("Label26", kRightCaptionX, Row(7), kRightCaptionW, "Wages ($)"),
       Box("WagesTxt", kFieldX, Row(7), kFieldW, 9, "Enter the weekly wages"),
       {.kind = Kind::Label, .name = "WrestlerStatus", .left = kRightCaptionX, .top = Row(8) + 60,
@@ -200,6 +199,19 @@ void WrestlerEditorWindow::buildControls() {
     for (const char* box : {"NormalNameTxt", "ShortNameTxt", "LongNametxt"}) {
       SelectAllOnFocus(control<TextBox>(box));  // the name boxes' GotFocus
     }
+  }
+
+  // Disabled text on the light grey controls stays dark enough to read.
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QComboBox*>(w) &&
+        !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPushButton*>(w)) {
+      continue;
+    }
+    QPalette palette = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(QPalette::Disabled, role, QColor(0x50, 0x50, 0x50));
+    }
+    w->setPalette(palette);
   }
 }
 
@@ -820,6 +832,7 @@ void WrestlerEditorWindow::runBulkChange(const QString& question,
 // The twins
 
 Form4::Form4(WindowSet& windows) : WrestlerEditorWindow("Form4", Twin::Roster, windows) {
+  setBackground(Picture("form4"));
   connect(control<LabelButton>("Label3"), &LabelButton::clicked, this, &Form4::Label3_Click);
   connect(control<LabelButton>("Label5"), &LabelButton::clicked, this, &Form4::Label5_Click);
 }
@@ -836,6 +849,8 @@ void Form4::Label5_Click() {
                 &MakeAllAvailable, QStringLiteral("Mass Healing successfully completed."));
 }
 
-Form5::Form5(WindowSet& windows) : WrestlerEditorWindow("Form5", Twin::Others, windows) {}
+Form5::Form5(WindowSet& windows) : WrestlerEditorWindow("Form5", Twin::Others, windows) {
+  setBackground(Picture("form5"));
+}
 
 }  // namespace vm
