@@ -139,17 +139,14 @@ void Form7::FeudCombo_Click(int index) {
     showBar(Bar::Cold);
     makeWarm->setEnabled(true);
     increase->setEnabled(true);
+    // A cold feud has no warmth left to lose.
+    control<QLabel>("WarningLbl")->hide();
+    control<QPushButton>("AddLongevityButton")->setEnabled(false);
   } else {
     makeWarm->setEnabled(false);
     const bool hot = feudLine(FeudSlot::FeudHeat) == kFullHeat;
     showBar(hot ? Bar::Hot : Bar::Warm);
     increase->setEnabled(!hot);
-  }
-  if (cold) {
-    // A cold feud has nothing left to keep warm.
-    control<QLabel>("WarningLbl")->hide();
-    control<QPushButton>("AddLongevityButton")->setEnabled(false);
-  } else {
     applyLongevityRule();
   }
   for (const char* name : {"Shape1", "FeudImage", "MakeWarmButton", "IncreaseButton",
@@ -162,7 +159,7 @@ void Form7::showBar(Bar bar) {
   const char* source = bar == Bar::Cold ? "FeudCold" : bar == Bar::Warm ? "FeudWarm" : "FeudHot";
   auto* image = control<QLabel>("FeudImage");
   image->setPixmap(control<QLabel>(source)->pixmap());
-  // Until the pictures are in place the bar still shows its colour.
+  // Should a picture be missing, the bar still shows its state by colour.
   const int colour = bar == Bar::Cold ? 0xC08040 : bar == Bar::Warm ? 0x0080FF : 0x0000E0;
   SetColours(image, Colour::White, colour);
   image->setAccessibleDescription(QString::fromLatin1(source));
