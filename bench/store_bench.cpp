@@ -1,0 +1,201 @@
+// The save model on its own: loading a save against reading its files, and
+// each kind of write against writing the same bytes with plain system calls.
+#include <functional>
+#include <optional>
+
+#include "bench_kit.h"
+#include "home/home_figures.h"
+#include "store/loader.h"
+#include "store/save_layout.h"
+#include "wrestlers/bulk_changes.h"
+#include "wrestlers/deletion.h"
+#include "wrestlers/wrestler_edit.h"
+
+namespace vmbench {
+namespace {
+
+using vm::L;
+using vm::SavedGameStore;
+using vm::SaveFolder;
+using vm::WriteResult;
+
+vm::SavedGameStore LoadOrFail(const SaveFolder& folder) {
+  vm::LoadOutcome outcome = vm::LoadSavedGame(folder);
+  if (outcome.error) Fail(outcome.error->describe("Could not load"));
+  return std::move(outcome.store);
+}
+
+void Load(benchmark::State& state) {
+  const SaveFolder folder = BenchSave(static_cast<std::size_t>(state.range(0)), Use::Reading);
+  std::optional<vm::LoadOutcome> loaded;
+  // The store of the previous iteration is freed untimed, as the raw read's
+  // buffers are: each side is timed for reading one save.
+  Measure(state, "load", [&] { loaded.reset(); },
+          [&] { loaded.emplace(vm::LoadSavedGame(folder)); });
+  if (loaded->error) Fail(loaded->error->describe("Could not load"));
+}
+
+void RawReadBench(benchmark::State& state) {
+  const SaveFolder folder = BenchSave(static_cast<std::size_t>(state.range(0)), Use::Reading);
+  std::optional<RawFiles> read;
+  Measure(state, "raw read", [&] { read.reset(); }, [&] { read.emplace(RawRead(folder)); });
+}
+
+// A write action of the model, as the windows call it.
+struct WriteAction {
+  const char* name;
+  // Run before each timed action, to put the store back where it must be.
+  bool restoreStore;
+  std::function<WriteResult(SavedGameStore&, const SaveFolder&)> act;
+};
+
+// The wrestler the actions work on: one in the middle of a window's list.
+std::string Victim(const SavedGameStore& store, vm::WrestlerWindow window) {
+  const std::vector<std::string> names = vm::ListedWrestlerNames(store, window);
+  if (names.empty()) Fail("no wrestler to work on");
+  return names[names.size() / 2];
+}
+
+// What the other-wrestlers editor reads from its controls for a wrestler it
+// shows unchanged, except for his new Normal Name.
+vm::OtherWrestlerEdit UnchangedOtherWrestler(const SavedGameStore& s, std::size_t i,
+                                             std::string newName) {
+  vm::OtherWrestlerEdit edit;
+  vm::EditedWrestler& e = edit.common;
+  e.drawValue = s[L::DrawValue].read(i);
+  e.ability = s[L::Ability].read(i);
+  e.hardcore = s[L::Hardcore].read(i);
+  e.micSkills = s[L::MicSkills].read(i);
+  e.charisma = s[L::Charisma].read(i);
+  e.retire = s[L::Retire].read(i);
+  e.promotion = s[L::Promotion].read(i);
+  e.gender = s[L::Gender].read(i);
+  e.disp = s[L::Disp].read(i);
+  e.weightClass = s[L::WeightClass].read(i);
+  const std::string& expires = s[L::Expires].read(i);
+  const std::size_t space = expires.find(' ');
+  e.expireMonth = expires.substr(0, space);
+  e.expireYear = space == std::string::npos ? "" : expires.substr(space + 1);
+  e.wages = s[L::Wages].read(i);
+  e.status = std::string(s[L::Injury].read(i) == vm::WrestlerValue::Available
+                             ? vm::StatusCaption::Available
+                             : vm::StatusCaption::Unavailable);
+  edit.normalName = std::move(newName);
+  edit.shortName = s[L::ShortName].read(i);
+  edit.longName = s[L::LongName].read(i);
+  edit.indieBookings = s[L::IndieBookings].read(i);
+  const auto basedIn = vm::ReadBasedIn(s[L::Codeline].read(i));
+  edit.basedIn = basedIn ? std::string(vm::kBasedInTags[*basedIn].shownAs) : "Other";
+  return edit;
+}
+
+// Confirming a wrestler of the other-wrestlers editor with a new Normal Name;
+// each run swaps between his own name and a new one.
+WriteResult ConfirmWithRename(SavedGameStore& store, const SaveFolder& folder) {
+  static std::string name;
+  if (name.empty() || !vm::FindWrestlerIndex(store, name)) {
+    name = Victim(store, vm::WrestlerWindow::Others);
+  }
+  const std::size_t i = *vm::FindWrestlerIndex(store, name);
+  const std::string next = name.ends_with(" II") ? name.substr(0, name.size() - 3) : name + " II";
+  WriteResult result = vm::ConfirmOtherWrestler(store, folder, name, UnchangedOtherWrestler(store, i, next));
+  name = next;
+  return result;
+}
+
+const std::vector<WriteAction>& WriteActions() {
+  static const std::vector<WriteAction> actions = {
+      {"confirm + rename", false, ConfirmWithRename},
+      {"delete (roster)", true,
+       [](SavedGameStore& s, const SaveFolder& f) {
+         return vm::DeleteRosterWrestler(s, f, Victim(s, vm::WrestlerWindow::Roster));
+       }},
+      {"delete (others)", true,
+       [](SavedGameStore& s, const SaveFolder& f) {
+         return vm::DeleteOtherWrestler(s, f, Victim(s, vm::WrestlerWindow::Others));
+       }},
+      {"make all happy", false, vm::MakeAllHappy},
+      {"make all available", true, vm::MakeAllAvailable},
+      {"bank balance", false,
+       [](SavedGameStore& s, const SaveFolder& f) {
+         vm::StoreBankBalance(s, "7250000");
+         return vm::RewriteListFile(f, vm::SaveFile::Promotions, s[L::Promotions]);
+       }},
+  };
+  return actions;
+}
+
+// The files an action rewrites, in order, with the bytes it wrote.
+using Rewritten = std::vector<std::pair<std::filesystem::path, std::string>>;
+
+const Rewritten& FilesRewrittenBy(const WriteAction& action, std::size_t wrestlers) {
+  static std::map<std::string, Rewritten> seen;
+  const std::string key = ResultKey(action.name, wrestlers);
+  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  SaveFolder folder = BenchSave(wrestlers, Use::Writing);
+  SavedGameStore store = LoadOrFail(folder);
+  std::vector<std::string> names;
+  folder.setWriteHook([&](std::string_view file) {
+    names.emplace_back(file);
+    return std::optional<std::string>{};
+  });
+  if (WriteResult r = action.act(store, folder); !r) Fail(r.error().describe("Could not write"));
+  Rewritten files;
+  for (const std::string& name : names) {
+    std::string bytes;
+    if (auto e = folder.readFile(name, bytes)) Fail(e->describe("Could not read"));
+    files.emplace_back(folder.filePath(name), std::move(bytes));
+  }
+  return seen.emplace(key, std::move(files)).first->second;
+}
+
+void Write(benchmark::State& state, const WriteAction* action) {
+  const std::size_t wrestlers = static_cast<std::size_t>(state.range(0));
+  const SaveFolder folder = BenchSave(wrestlers, Use::Writing);
+  const SavedGameStore loaded = LoadOrFail(folder);
+  SavedGameStore store = loaded;
+  state.counters["files"] = static_cast<double>(FilesRewrittenBy(*action, wrestlers).size());
+  Measure(
+      state, action->name,
+      [&] {
+        if (action->restoreStore) store = loaded;
+      },
+      [&] {
+        if (WriteResult r = action->act(store, folder); !r) Fail(r.error().describe("Could not write"));
+      });
+}
+
+void RawWrite(benchmark::State& state, const WriteAction* action) {
+  const Rewritten& files = FilesRewrittenBy(*action, static_cast<std::size_t>(state.range(0)));
+  Measure(state, std::string("raw write: ") + action->name, [] {},
+          [&] {
+            for (const auto& [path, bytes] : files) RawAtomicWrite(path, bytes);
+          });
+}
+
+}  // namespace
+
+std::vector<std::string> WriteActionNames() {
+  std::vector<std::string> names;
+  for (const WriteAction& action : WriteActions()) names.emplace_back(action.name);
+  return names;
+}
+
+void RegisterStoreBenchmarks() {
+  for (std::size_t n : {kSmall, kLarge, kHuge}) {
+    const auto size = static_cast<std::int64_t>(n);
+    benchmark::RegisterBenchmark("raw read", RawReadBench)->Arg(size)->Iterations(40)->UseManualTime();
+    benchmark::RegisterBenchmark("load", Load)->Arg(size)->Iterations(40)->UseManualTime();
+  }
+  for (const WriteAction& action : WriteActions()) {
+    for (std::size_t n : {kSmall, kLarge, kHuge}) {
+      const auto size = static_cast<std::int64_t>(n);
+      benchmark::RegisterBenchmark((std::string("raw write: ") + action.name).c_str(), RawWrite, &action)
+          ->Arg(size)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(action.name, Write, &action)
+          ->Arg(size)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+}  // namespace vmbench
