@@ -1,14 +1,18 @@
 #include <QApplication>
-#include <QDir>
 
 #include "app/window_set.h"
 #include "common/ui_dialogs.h"
+#include "common/ui_kit.h"
 #include "store/startup_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName(QStringLiteral("Vaultmend"));
+  const QPixmap icon = vm::Picture("icon");
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
   vm::MessageBoxDialogs dialogs;
+  // The program works on the folder it was started in: the game's main folder.
   vm::WindowSet windows({std::filesystem::current_path(), &dialogs, [] { QApplication::exit(0); }});
   windows.form1().show();
   return QApplication::exec();

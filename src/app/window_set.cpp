@@ -1,6 +1,9 @@
 #include "app/window_set.h"
 
+#include <QCloseEvent>
 #include <QFile>
+
+#include <type_traits>
 
 #include "common/ui_dialogs.h"
 #include "home/home_window.h"
@@ -14,7 +17,37 @@
 
 namespace vm {
 
-WindowSet::WindowSet(Options options) : options_(std::move(options)) {}
+namespace {
+
+// The close box of every window but the start-up window (which ends the
+// program without a question) asks the exit question first: Yes closes all
+// windows in order, any other answer keeps the window open. The closes that
+// the ordered unload makes itself pass without a question.
+class CloseGuard : public QObject {
+ public:
+  explicit CloseGuard(WindowSet& windows) : windows_(windows) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close || windows_.unloading() || windows_.ended()) {
+      return QObject::eventFilter(watched, event);
+    }
+    if (windows_.ConfirmExit()) {
+      windows_.UnloadAllForms();
+      return false;
+    }
+    event->ignore();
+    return true;
+  }
+
+ private:
+  WindowSet& windows_;
+};
+
+}  // namespace
+
+WindowSet::WindowSet(Options options)
+    : options_(std::move(options)), closeGuard_(std::make_unique<CloseGuard>(*this)) {}
 
 WindowSet::~WindowSet() {
   // Released in the same order as UnloadAllForms would.
@@ -31,7 +64,10 @@ WindowSet::~WindowSet() {
 
 template <typename F>
 F& WindowSet::get(std::unique_ptr<F>& slot) {
-  if (!slot) slot = std::make_unique<F>(*this);
+  if (!slot) {
+    slot = std::make_unique<F>(*this);
+    if constexpr (!std::is_same_v<F, Form1>) slot->installEventFilter(closeGuard_.get());
+  }
   return *slot;
 }
 

@@ -2,6 +2,7 @@
 // first use; windows are hidden when left and closed only when the program ends.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <filesystem>
@@ -65,12 +66,14 @@ class WindowSet {
   // Ends the program at once, without closing the windows one by one.
   void EndProgram();
   bool ended() const { return ended_; }
+  bool unloading() const { return unloading_; }
 
  private:
   template <typename F>
   F& get(std::unique_ptr<F>& slot);
 
   Options options_;
+  std::unique_ptr<QObject> closeGuard_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<Form3> form3_;

@@ -38,4 +38,50 @@ HomeFigures ReadHomeFigures(const SavedGameStore& store, std::string_view saveNa
   return figures;
 }
 
+namespace {
+
+std::string LastPlayerRecordLine(const SavedGameStore& store, std::size_t offset) {
+  std::string figure;
+  for (std::size_t start : FindPlayerPromotionRecord(store)) {
+    figure = store[L::Promotions].read(start + offset);
+  }
+  return figure;
+}
+
+bool SetPlayerRecordLines(SavedGameStore& store, std::size_t offset, const std::string& figure) {
+  const std::vector<std::size_t> records = FindPlayerPromotionRecord(store);
+  for (std::size_t start : records) store[L::Promotions].set(start + offset, figure);
+  return !records.empty();
+}
+
+}  // namespace
+
+std::string StoredBankBalance(const SavedGameStore& store) {
+  return LastPlayerRecordLine(store, PromotionLine::BankBalance);
+}
+
+std::string StoredPromotionMomentum(const SavedGameStore& store) {
+  return LastPlayerRecordLine(store, PromotionLine::PromotionMomentum);
+}
+
+std::string StoredPromoterRating(const SavedGameStore& store) {
+  return store[L::MainData].read(MainDataLine::PromoterRating);
+}
+
+bool StoreBankBalance(SavedGameStore& store, const std::string& figure) {
+  return SetPlayerRecordLines(store, PromotionLine::BankBalance, figure);
+}
+
+bool StorePromotionMomentum(SavedGameStore& store, const std::string& figure) {
+  return SetPlayerRecordLines(store, PromotionLine::PromotionMomentum, figure);
+}
+
+bool StorePromoterRating(SavedGameStore& store, const std::string& figure) {
+  StoreList& main = store[L::MainData];
+  main.set(MainDataLine::PromoterRating, figure);
+  main.set(MainDataLine::OnWarning, "No");
+  main.set(MainDataLine::WarningWeeksLeft, "0");
+  return true;
+}
+
 }  // namespace vm

@@ -33,4 +33,17 @@ struct HomeFigures {
 HomeFigures ReadHomeFigures(const SavedGameStore& store, std::string_view saveName,
                             std::string_view details);
 
+// The figures as the editors offer them for editing: the bank balance and the
+// momentum of the player's last record ("" when there is none), the rating as stored.
+std::string StoredBankBalance(const SavedGameStore& store);
+std::string StoredPromotionMomentum(const SavedGameStore& store);
+std::string StoredPromoterRating(const SavedGameStore& store);
+
+// Store an accepted figure as typed; false when it found no place. The bank
+// balance and the momentum go to every record of the player's promotion
+// (none: nowhere). A new promoter rating also takes the promoter off warning.
+bool StoreBankBalance(SavedGameStore& store, const std::string& figure);
+bool StorePromotionMomentum(SavedGameStore& store, const std::string& figure);
+bool StorePromoterRating(SavedGameStore& store, const std::string& figure);
+
 }  // namespace vm

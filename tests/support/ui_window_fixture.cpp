@@ -1,5 +1,6 @@
 #include "support/ui_window_fixture.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "store/loader.h"
@@ -9,7 +10,11 @@ namespace vmtest {
 
 WindowTest::WindowTest() = default;
 
-WindowTest::~WindowTest() { windows_.reset(); }
+WindowTest::~WindowTest() {
+  windows_.reset();
+  // Windows released by an unload are deleted here, not in a later test.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 std::filesystem::path WindowTest::addSave(const SaveBuilder& save, const std::string& name) {
   return save.writeTo(game.path(), name);
@@ -48,7 +53,15 @@ void WindowTest::type(QWidget* box, const QString& text) {
   ASSERT_NE(edit, nullptr);
   edit->selectAll();
   edit->del();
-  QTest::keyClicks(edit, text);
+  // Key clicks know only plain ASCII keys; other characters arrive as input
+  // methods deliver them, inserted at the cursor.
+  for (const QChar ch : text) {
+    if (ch.unicode() < 0x80) {
+      QTest::keyClicks(edit, QString(ch));
+    } else {
+      edit->insert(QString(ch));
+    }
+  }
 }
 
 }  // namespace vmtest
