@@ -3,7 +3,8 @@
 # and then runs the editor or the test suite.
 #
 #   ./setup.sh run    install, build and open the editor on the demo game folder
-#   ./setup.sh test   install, build and run every test
+#   ./setup.sh test   install, build and run every test, then again with the
+#                     sanitizers, then a bounded run of each fuzz target
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -12,7 +13,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core locales xvfb xauth
-          dpkg-dev file desktop-file-utils x11-utils)
+          dpkg-dev file desktop-file-utils x11-utils
+          clang libclang-rt-14-dev)  # clang and its libFuzzer runtime, for the fuzz targets
 
 install_packages() {
   if dpkg -s "${packages[@]}" >/dev/null 2>&1; then
@@ -44,6 +46,43 @@ configure_and_build() {
   cmake --build "$build" -j "$jobs"
 }
 
+# The whole suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any finding fails the test that made it).
+# Sanitizer settings, and why:
+#   detect_leaks=1       leaks are reported too; no suppression is needed, as
+#                        Qt's own one-time allocations are still reachable at exit.
+#   abort_on_error=1     a finding ends the test at once with a failing status.
+#   print_stacktrace=1   undefined behaviour is reported with its stack.
+sanitized_tests() {
+  local dir="${build}-sanitize"
+  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAULTMEND_SANITIZE=ON
+  cmake --build "$dir" -j "$jobs"
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+# A bounded libFuzzer run of each fuzz target (clang, with both sanitizers),
+# starting from the checked-in corpus; what it finds new stays in the build
+# folder. VAULTMEND_FUZZ_SECONDS sets the time per target.
+fuzz_runs() {
+  local dir="${build}-fuzz" seconds="${VAULTMEND_FUZZ_SECONDS:-60}" target
+  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DVAULTMEND_FUZZ=ON -DVAULTMEND_TESTS=OFF
+  cmake --build "$dir" -j "$jobs" --target vaultmend_fuzz_loader vaultmend_fuzz_numbers
+  for target in loader numbers; do
+    mkdir -p "$dir/corpus/$target"
+    echo "Fuzzing $target for $seconds seconds"
+    if ! "$dir/fuzz/vaultmend_fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+        -artifact_prefix="$dir/$target-" -print_final_stats=1 \
+        "$dir/corpus/$target" "$here/fuzz/corpus/$target" >"$dir/fuzz-$target.log" 2>&1; then
+      tail -n 60 "$dir/fuzz-$target.log" >&2
+      echo "The $target fuzz target found a fault; the input is in $dir/$target-*" >&2
+      return 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "$dir/fuzz-$target.log" || true
+  done
+}
+
 cmd="${1:-}"
 case "$cmd" in
   run)
@@ -65,6 +104,8 @@ case "$cmd" in
     configure_and_build
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    sanitized_tests
+    fuzz_runs
     ;;
   *)
     echo "usage: $0 run|test" >&2

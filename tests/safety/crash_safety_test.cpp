@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "safety/child_process.h"
+#include "safety/rewrite_every_file.h"
 #include "store/loader.h"
 #include "store/save_folder.h"
 #include "store/save_layout.h"
@@ -22,17 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vm;
 using Clock = std::chrono::steady_clock;
-
-// Every file the program writes, the way the editors write them.
-bool RewriteEveryFile(const SaveFolder& folder, const SavedGameStore& store) {
-  return RewriteWrestlersFile(folder, store).ok() &&
-         RewriteListFile(folder, SaveFile::MainData, store[L::MainData]).ok() &&
-         RewriteListFile(folder, SaveFile::Promotions, store[L::Promotions]).ok() &&
-         RewriteListFile(folder, SaveFile::Championships, store[L::Championships]).ok() &&
-         RewriteListFile(folder, SaveFile::TitleHistory, store[L::TitleHistory]).ok() &&
-         RewriteWinLossFile(folder, store).ok() &&
-         RewriteListFile(folder, SaveFile::Momentum, store[L::Momentum]).ok();
-}
 
 using Files = std::map<std::string, std::string, std::less<>>;
 
