@@ -3,12 +3,12 @@
 # installs, and starts the unpacked program under a virtual display in a game
 # folder until its start-up window shows.
 #
-#   package_test.sh CPackConfig.cmake WORK_DIR [DEMO_SAVE_TOOL]
+#   package_test.sh CPackConfig.cmake WORK_DIR DEMO_SAVE_TOOL
 set -euo pipefail
 
 config="$1"
 work="$2"
-demo_tool="${3:-}"
+demo_tool="$3"
 caption="Brawlvane - Vaultmend"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -62,11 +62,7 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 # The installed program, in a game folder, on a virtual display.
 game="$work/game"
 mkdir -p "$game"
-if [ -n "$demo_tool" ]; then
-  "$demo_tool" "$game" >"$work/demo.log" 2>&1 || { cat "$work/demo.log" >&2; fail "demo save tool failed"; }
-else
-  mkdir -p "$game/Saved Games"
-fi
+"$demo_tool" "$game" >"$work/demo.log" 2>&1 || { cat "$work/demo.log" >&2; fail "the demo game folder could not be made"; }
 [ -d "$game/Saved Games" ] || fail "the game folder has no Saved Games folder"
 
 cat >"$work/probe.sh" <<'PROBE'
