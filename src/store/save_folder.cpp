@@ -160,6 +160,7 @@ WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view 
   if (exists && !QFileInfo(ToQString(target)).isWritable()) return fail("Permission denied");
 
   const fs::path temporary = TemporaryPath(target);
+  fs::remove(temporary, ec);  // a stale one, whatever it became, is started afresh
   QFile file(ToQString(temporary));
   auto abandon = [&](const std::string& reason) {
     file.close();

@@ -126,5 +126,21 @@ TEST(WriteFaults, KeepsTheFilesModeAndWritesThroughALink) {
   EXPECT_EQ(ReadBytes(elsewhere), "61\r\n");
 }
 
+// Whatever a stopped run left under a temporary's name is cleared by the next write.
+TEST(WriteFaults, StaleTemporariesOfAnyKindAreReplaced) {
+  TempDir game;
+  const fs::path folder = SaveBuilder().writeTo(game.path(), "Career");
+  const std::set<std::string> entries = Entries(folder);
+  WriteBytes(folder / ".maindata.bv1.vaultmend-tmp", "half a fi");
+  fs::permissions(folder / ".maindata.bv1.vaultmend-tmp", fs::perms::owner_read);
+  fs::create_directory(folder / ".momentum.bv1.vaultmend-tmp");
+  const SaveFolder sf(folder);
+  EXPECT_TRUE(sf.replaceFile(SaveFile::MainData, "a\r\n").ok());
+  EXPECT_TRUE(sf.replaceFile(SaveFile::Momentum, "b\r\n").ok());
+  EXPECT_EQ(ReadBytes(folder / "maindata.bv1"), "a\r\n");
+  EXPECT_EQ(ReadBytes(folder / "momentum.bv1"), "b\r\n");
+  EXPECT_EQ(Entries(folder), entries);
+}
+
 }  // namespace
 }  // namespace vmtest
