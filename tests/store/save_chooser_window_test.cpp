@@ -74,6 +74,19 @@ TEST_F(ChooserTest, ListsEverySaveFolderAndDescribesTheFirst) {
   EXPECT_TRUE(loadLabel()->isEnabled());
 }
 
+// A folder name beyond plain ASCII names the same folder when its header and
+// its files are read, and shows as the file system gives it.
+TEST_F(ChooserTest, LoadsASaveWhoseFolderNameIsNotPlainAscii) {
+  const std::string name = "Caf\xc3\xa9 K\xc3\xb6ln";
+  addSave(withHeader({"BV1", "Week 9", "01/01/2026", "10:00"}), name);
+  listSaves();
+  EXPECT_EQ(text("SaveNameLbl"), QString::fromUtf8(name.c_str()));
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  click(loadLabel());
+  EXPECT_EQ(windows().form3().OverviewLabelText,
+            QStringLiteral("'%1' Week 9").arg(QString::fromUtf8(name.c_str())));
+}
+
 TEST_F(ChooserTest, AnEmptySavedGamesFolderLeavesOnlyExit) {
   std::filesystem::create_directories(game.path() / "Saved Games");
   Form2& chooser = listSaves();
