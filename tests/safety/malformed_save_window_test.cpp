@@ -151,6 +151,8 @@ struct RefusedCase {
   std::function<void(const fs::path& folder)> afterWriting = [](const fs::path&) {};
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
+
 class RefusedSaveTest : public MalformedSaveTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedSaveTest, WarnsNamingTheFileAndStaysOnTheChooser) {
@@ -204,6 +206,8 @@ struct OddCase {
 };
 
 const QString kAsStored = QStringLiteral("(as stored)");
+
+void PrintTo(const OddCase& c, std::ostream* os) { *os << c.what; }
 
 class OddSaveTest : public MalformedSaveTest, public ::testing::WithParamInterface<OddCase> {};
 

@@ -39,6 +39,8 @@ struct Fault {
   const char* what;
   const char* reason;  // in the warning
 };
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
+
 const Fault kReadOnly{Fault::ReadOnly, "ReadOnlyFile", "read-only"};
 const Fault kFolder{Fault::Folder, "AFolderInItsPlace", "folder"};
 const Fault kOutOfRoom{Fault::OutOfRoom, "OutOfRoom", "too large"};
