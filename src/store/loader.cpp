@@ -4,72 +4,45 @@
 
 namespace vm {
 
-namespace {
-
-// Deals lines out to columns: line n of each record goes to column n.
-template <std::size_t N>
-std::optional<FileError> DealRecords(const SaveFolder& folder, std::string_view fileName,
-                                     std::vector<std::string>& lines,
-                                     const std::array<L, N>& columns, SavedGameStore& store,
-                                     std::string_view recordName) {
-  if (lines.size() % N != 0) {
-    return FileError{std::string(fileName), folder.filePath(fileName).string(),
-                     "it has " + std::to_string(lines.size()) +
-                         " lines, which is not a whole number of " + std::to_string(N) + "-line " +
-                         std::string(recordName) + " records"};
-  }
-  const std::size_t records = lines.size() / N;
-  for (L column : columns) store[column].reserve(records);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    store[columns[i % N]].append(std::move(lines[i]));
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 LoadOutcome LoadSavedGame(const SaveFolder& folder) {
-  LoadOutcome outcome;
-  SavedGameStore& store = outcome.store;
-  std::string bytes;
-  auto readLines = [&](std::string_view fileName, std::vector<std::string>& lines) {
-    bytes.clear();
-    if (auto error = folder.readFile(fileName, bytes)) return error;
-    lines = SplitLines(bytes);
-    return std::optional<FileError>{};
+  // The files in the order they are read, and the lines of one record.
+  struct File {
+    std::string_view name;
+    StoreFile file;
+    std::size_t recordLines;
+    std::string_view recordName;
   };
-  std::vector<std::string> lines;
-  auto fail = [&](FileError error) {
-    outcome.store = SavedGameStore{};
-    outcome.error = std::move(error);
-    return std::move(outcome);
-  };
-
-  std::array<L, kWrestlerRecordLines> wrestlerColumns{};
-  for (std::size_t n = 0; n < kWrestlerRecordLines; ++n) wrestlerColumns[n] = WrestlerLine(n);
-
-  if (auto e = readLines(SaveFile::Wrestlers, lines)) return fail(*e);
-  if (auto e = DealRecords(folder, SaveFile::Wrestlers, lines, wrestlerColumns, store, "wrestler"))
-    return fail(*e);
-
-  const std::array<std::pair<std::string_view, L>, 4> wholeFiles = {{
-      {SaveFile::MainData, L::MainData},
-      {SaveFile::Promotions, L::Promotions},
-      {SaveFile::Championships, L::Championships},
-      {SaveFile::TitleHistory, L::TitleHistory},
+  static constexpr std::array<File, 7> kFiles = {{
+      {SaveFile::Wrestlers, StoreFile::Wrestlers, kWrestlerRecordLines, "wrestler"},
+      {SaveFile::MainData, StoreFile::MainData, 1, ""},
+      {SaveFile::Promotions, StoreFile::Promotions, 1, ""},
+      {SaveFile::Championships, StoreFile::Championships, 1, ""},
+      {SaveFile::TitleHistory, StoreFile::TitleHistory, 1, ""},
+      {SaveFile::WinLoss, StoreFile::WinLoss, kWinLossRecordLines, "win/loss"},
+      {SaveFile::Momentum, StoreFile::Momentum, 1, ""},
   }};
-  for (const auto& [fileName, list] : wholeFiles) {
-    if (auto e = readLines(fileName, lines)) return fail(*e);
-    store[list] = StoreList(std::move(lines));
-    lines = {};
+
+  LoadOutcome outcome;
+  for (const File& f : kFiles) {
+    auto bytes = std::make_shared<FileBytes>();
+    std::optional<FileError> error = folder.readFile(f.name, *bytes);
+    if (!error && f.recordLines > 1) {
+      const std::size_t lines = CountLines(bytes->view());
+      if (lines % f.recordLines != 0) {
+        error = FileError{std::string(f.name), folder.filePath(f.name).string(),
+                          "it has " + std::to_string(lines) +
+                              " lines, which is not a whole number of " +
+                              std::to_string(f.recordLines) + "-line " + std::string(f.recordName) +
+                              " records"};
+      }
+    }
+    if (error) {
+      outcome.store = SavedGameStore{};
+      outcome.error = std::move(error);
+      return outcome;
+    }
+    outcome.store.holdFile(f.file, std::move(bytes));
   }
-
-  if (auto e = readLines(SaveFile::WinLoss, lines)) return fail(*e);
-  if (auto e = DealRecords(folder, SaveFile::WinLoss, lines, kWinLossLists, store, "win/loss"))
-    return fail(*e);
-
-  if (auto e = readLines(SaveFile::Momentum, lines)) return fail(*e);
-  store[L::Momentum] = StoreList(std::move(lines));
   return outcome;
 }
 

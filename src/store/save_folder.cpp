@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -36,16 +37,8 @@ std::string FileError::describe(std::string_view action) const {
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  const std::size_t n = bytes.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
-    if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) lines.emplace_back(bytes.substr(start));
+  lines.reserve(CountLines(bytes));
+  ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -80,17 +73,68 @@ std::filesystem::path SaveFolder::filePath(std::string_view fileName) const {
   return folder_ / std::filesystem::path(std::string(fileName));
 }
 
-std::optional<FileError> SaveFolder::readFile(std::string_view fileName, std::string& bytes) const {
-  const std::filesystem::path p = filePath(fileName);
+namespace {
+
+// Reads a whole file into a buffer: resize(n) makes the buffer n bytes long,
+// keeping what it holds, and gives its start. The file's size is asked for
+// first, so that one read fills it; a file that grows meanwhile is read whole
+// all the same. Gives the number of bytes read.
+template <typename Resize>
+std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_view fileName,
+                                   Resize resize, std::size_t& length) {
   QFile file(ToQString(p));
   auto fail = [&](const QString& reason) {
     return FileError{std::string(fileName), p.string(), FromQString(reason)};
   };
-  if (QFileInfo(file).isDir()) return fail(QStringLiteral("it is a folder, not a file"));
-  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return fail(file.errorString());
-  bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (QFileInfo(file).isDir()) return fail(QStringLiteral("it is a folder, not a file"));
+    return fail(file.errorString());
+  }
+  // One byte more than the size, so that a single read reaches the end.
+  std::size_t capacity = static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1;
+  char* data = resize(capacity);
+  length = 0;
+  for (;;) {
+    const qint64 wanted = static_cast<qint64>(capacity - length);
+    const qint64 n = file.read(data + length, wanted);
+    if (n < 0) return fail(file.errorString());
+    length += static_cast<std::size_t>(n);
+    // A file is read until its end or the amount asked for, so less is the end.
+    if (n < wanted) break;
+    capacity *= 2;
+    data = resize(capacity);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> SaveFolder::readFile(std::string_view fileName, std::string& bytes) const {
+  std::string read;
+  std::size_t length = 0;
+  auto error = ReadWhole(filePath(fileName), fileName, [&](std::size_t n) {
+    read.resize(n);
+    return read.data();
+  }, length);
+  if (error) return error;
+  read.resize(length);
+  bytes = std::move(read);
+  return std::nullopt;
+}
+
+std::optional<FileError> SaveFolder::readFile(std::string_view fileName, FileBytes& bytes) const {
+  FileBytes read;
+  std::size_t capacity = 0;
+  auto error = ReadWhole(filePath(fileName), fileName, [&](std::size_t n) {
+    // Left uninitialised: the read fills it.
+    std::unique_ptr<char[]> larger(new char[n]);
+    std::copy_n(read.data.get(), std::min(capacity, n), larger.get());
+    read.data = std::move(larger);
+    capacity = n;
+    return read.data.get();
+  }, read.size);
+  if (error) return error;
+  bytes = std::move(read);
   return std::nullopt;
 }
 
@@ -133,7 +177,30 @@ bool NoWriteBitSet(std::filesystem::perms mode) {
 
 }  // namespace
 
+void LineWriter::flush() {
+  if (used_ > 0 && !failed_) failed_ = !put_(std::string_view(piece_.get(), used_));
+  used_ = 0;
+}
+
+void LineWriter::longLine(std::string_view text) {
+  if (!failed_) failed_ = !put_(text) || !put_("\r\n");
+}
+
 WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view bytes) const {
+  return replaceWith(fileName, [&](const LineWriter::Pieces& put) { put(bytes); });
+}
+
+WriteResult SaveFolder::replaceFileByLines(std::string_view fileName,
+                                           const std::function<void(LineWriter&)>& writeLines) const {
+  return replaceWith(fileName, [&](const LineWriter::Pieces& put) {
+    LineWriter writer(put);
+    writeLines(writer);
+    writer.flush();
+  });
+}
+
+WriteResult SaveFolder::replaceWith(std::string_view fileName,
+                                    const std::function<void(const LineWriter::Pieces&)>& produce) const {
   namespace fs = std::filesystem;
   const fs::path p = filePath(fileName);
   auto fail = [&](const std::string& reason) {
@@ -171,13 +238,16 @@ WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view 
     return fail(FromQString(file.errorString()));
   }
   if (exists) fs::permissions(temporary, status.permissions(), ec);  // keep the file's own mode
-  const qint64 size = static_cast<qint64>(bytes.size());
-  qint64 written = 0;
-  while (written < size) {
-    const qint64 n = file.write(bytes.data() + written, size - written);
-    if (n <= 0) return abandon(FromQString(file.errorString()));
-    written += n;
-  }
+  bool written = true;
+  produce([&](std::string_view piece) {
+    for (std::size_t done = 0; written && done < piece.size();) {
+      const qint64 n = file.write(piece.data() + done, static_cast<qint64>(piece.size() - done));
+      written = n > 0;
+      if (written) done += static_cast<std::size_t>(n);
+    }
+    return written;
+  });
+  if (!written) return abandon(FromQString(file.errorString()));
   if (!SyncToDisk(file)) return abandon(SystemReason(errno));
   file.close();
   if (file.error() != QFileDevice::NoError) return abandon(FromQString(file.errorString()));
@@ -189,23 +259,27 @@ WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view 
 
 WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
                             const StoreList& list) {
-  return folder.replaceFile(fileName, JoinLines(list.items()));
+  return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
+    for (const std::string& line : list.items()) out.line(line);
+  });
 }
 
 namespace {
 
 // Interleaves columns record by record: item k of every column, then k + 1.
 template <std::size_t N>
-std::string JoinRecords(const SavedGameStore& store, const std::array<L, N>& columns,
-                        std::size_t records) {
-  std::size_t size = 0;
-  for (L column : columns) size += JoinedSize(store[column].items());
-  std::string out;
-  out.reserve(size + records * N * 2);
-  for (std::size_t k = 0; k < records; ++k) {
-    for (L column : columns) AppendLine(out, store[column].read(k));
-  }
-  return out;
+WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileName,
+                               const SavedGameStore& store, const std::array<L, N>& columns,
+                               std::size_t records) {
+  std::array<const std::vector<std::string>*, N> items;
+  for (std::size_t n = 0; n < N; ++n) items[n] = &store[columns[n]].items();
+  return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
+    for (std::size_t k = 0; k < records; ++k) {
+      for (const std::vector<std::string>* column : items) {
+        out.line(k < column->size() ? std::string_view((*column)[k]) : std::string_view());
+      }
+    }
+  });
 }
 
 constexpr std::array<L, kWrestlerRecordLines> WrestlerColumns() {
@@ -217,12 +291,12 @@ constexpr std::array<L, kWrestlerRecordLines> WrestlerColumns() {
 }  // namespace
 
 WriteResult RewriteWrestlersFile(const SaveFolder& folder, const SavedGameStore& store) {
-  return folder.replaceFile(SaveFile::Wrestlers,
-                            JoinRecords(store, WrestlerColumns(), store.wrestlerCount()));
+  return RewriteRecordsFile(folder, SaveFile::Wrestlers, store, WrestlerColumns(),
+                            store.wrestlerCount());
 }
 
 WriteResult RewriteWinLossFile(const SaveFolder& folder, const SavedGameStore& store) {
-  return folder.replaceFile(SaveFile::WinLoss, JoinRecords(store, kWinLossLists, store.winLossCount()));
+  return RewriteRecordsFile(folder, SaveFile::WinLoss, store, kWinLossLists, store.winLossCount());
 }
 
 }  // namespace vm

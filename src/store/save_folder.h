@@ -2,11 +2,15 @@
 #pragma once
 
 #include <filesystem>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/file_bytes.h"
 
 namespace vm {
 
@@ -47,6 +51,58 @@ std::string JoinLines(const std::vector<std::string>& lines);
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName);
 
+// The lines of a file being replaced, each followed by CR LF. They are
+// gathered into large pieces and handed on piece by piece, so that a large
+// file is never built whole in memory.
+class LineWriter {
+ public:
+  void line(std::string_view text) {
+    const std::size_t size = text.size() + 2;
+    if (size > kPiece - used_) {
+      flush();
+      if (size > kPiece) return longLine(text);
+    }
+    char* to = piece_.get() + used_;
+    CopyBytes(to, text);
+    to[text.size()] = '\r';
+    to[text.size() + 1] = '\n';
+    used_ += size;
+  }
+
+ private:
+  friend class SaveFolder;
+  using Pieces = std::function<bool(std::string_view piece)>;
+  static constexpr std::size_t kPiece = 1024 * 1024;
+
+  explicit LineWriter(const Pieces& put) : piece_(new char[kPiece]), put_(put) {}
+  // Hands on what has been gathered; after a piece could not be written the
+  // rest is dropped, since the file will not be replaced.
+  void flush();
+  void longLine(std::string_view text);
+
+  // Lines are mostly short: copies of a fixed size need no library call.
+  static void CopyBytes(char* to, std::string_view from) {
+    const std::size_t n = from.size();
+    const char* p = from.data();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, p, 8);
+      std::memcpy(to + n - 8, p + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, p, 4);
+      std::memcpy(to + n - 4, p + n - 4, 4);
+    } else if (n > 16) {
+      std::memcpy(to, p, n);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) to[i] = p[i];
+    }
+  }
+
+  std::unique_ptr<char[]> piece_;
+  std::size_t used_ = 0;
+  const Pieces& put_;
+  bool failed_ = false;
+};
+
 class SaveFolder {
  public:
   explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -56,6 +112,7 @@ class SaveFolder {
 
   // Reads a whole file in one go.
   std::optional<FileError> readFile(std::string_view fileName, std::string& bytes) const;
+  std::optional<FileError> readFile(std::string_view fileName, FileBytes& bytes) const;
 
   // Replaces a file whole and atomically: the bytes go to a temporary file
   // beside it (".<file name>.vaultmend-tmp"), which is flushed to disk and
@@ -64,6 +121,9 @@ class SaveFolder {
   // replaced by the next rewrite of that file. A folder, or a file marked
   // read-only, is refused.
   WriteResult replaceFile(std::string_view fileName, std::string_view bytes) const;
+  // The same, with the lines that writeLines gives the writer it is handed.
+  WriteResult replaceFileByLines(std::string_view fileName,
+                                 const std::function<void(LineWriter&)>& writeLines) const;
 
   // Seen before every write with the file's name; a returned reason makes the
   // write fail with it (tests use this to record and to inject faults).
@@ -71,6 +131,10 @@ class SaveFolder {
   void setWriteHook(WriteHook hook) { hook_ = std::move(hook); }
 
  private:
+  // The replacement, with the file's bytes handed to it in pieces by produce.
+  WriteResult replaceWith(std::string_view fileName,
+                          const std::function<void(const LineWriter::Pieces&)>& produce) const;
+
   std::filesystem::path folder_;
   WriteHook hook_;
 };

@@ -21,6 +21,57 @@ const std::string& StoreList::read(std::size_t index) const {
   return index < items_.size() ? items_[index] : kEmpty;
 }
 
+void SavedGameStore::holdFile(StoreFile file, std::shared_ptr<const FileBytes> bytes) {
+  held_[static_cast<std::size_t>(file)] = std::move(bytes);
+}
+
+namespace {
+
+// The lists each file's lines go to: line n of a record to list n.
+struct FileLists {
+  std::size_t first;  // the list of a record's line 0; the others follow it
+  std::size_t count;  // lines per record
+};
+constexpr std::array<FileLists, kStoreFileCount> kFileLists = {{
+    {ListIndex(L::NormalName), kWrestlerRecordLines},
+    {ListIndex(L::MainData), 1},
+    {ListIndex(L::Promotions), 1},
+    {ListIndex(L::Championships), 1},
+    {ListIndex(L::TitleHistory), 1},
+    {ListIndex(L::WLNames), kWinLossRecordLines},
+    {ListIndex(L::Momentum), 1},
+}};
+
+}  // namespace
+
+void SavedGameStore::deal(std::size_t file) const {
+  const std::shared_ptr<const FileBytes> bytes = std::move(held_[file]);  // leaves it empty
+  const auto [first, count] = kFileLists[file];
+  const std::string_view text = bytes->view();
+  const std::size_t records = (CountLines(text) + count - 1) / count;
+  for (std::size_t n = 0; n < count; ++n) {
+    lists_[first + n].clear();
+    lists_[first + n].reserve(records);
+  }
+  std::size_t n = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    lists_[first + n].append(std::string(line));
+    if (++n == count) n = 0;
+  });
+}
+
+void SavedGameStore::dealAll() const {
+  for (std::size_t file = 0; file < kStoreFileCount; ++file) {
+    if (held_[file]) deal(file);
+  }
+}
+
+bool SavedGameStore::operator==(const SavedGameStore& other) const {
+  dealAll();
+  other.dealAll();
+  return lists_ == other.lists_;
+}
+
 void SavedGameStore::removeWrestlerAt(std::size_t k) {
   for (std::size_t n = 0; n < kWrestlerRecordLines; ++n) (*this)[WrestlerLine(n)].removeAt(k);
 }

@@ -3,10 +3,13 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/file_bytes.h"
 
 namespace vm {
 
@@ -59,10 +62,28 @@ constexpr L WrestlerLine(std::size_t n) { return static_cast<L>(n); }
 inline constexpr std::array<L, kWinLossRecordLines> kWinLossLists = {
     L::WLNames, L::WLGenders, L::WLWins, L::WLLosses};
 
+// The save's seven files, by the lists their lines are dealt to.
+enum class StoreFile : std::size_t {
+  Wrestlers, MainData, Promotions, Championships, TitleHistory, WinLoss, Momentum,
+};
+inline constexpr std::size_t kStoreFileCount = 7;
+
 class SavedGameStore {
  public:
-  StoreList& operator[](L list) { return lists_[ListIndex(list)]; }
-  const StoreList& operator[](L list) const { return lists_[ListIndex(list)]; }
+  StoreList& operator[](L list) {
+    dealIfHeld(list);
+    return lists_[ListIndex(list)];
+  }
+  const StoreList& operator[](L list) const {
+    dealIfHeld(list);
+    return lists_[ListIndex(list)];
+  }
+
+  // Takes a file's bytes as read in place of its lists' items. They are taken
+  // apart into lines, and the lines dealt out to the lists, when one of the
+  // file's lists is first used: a load reads the files, and no list is taken
+  // apart before something needs it.
+  void holdFile(StoreFile file, std::shared_ptr<const FileBytes> bytes);
 
   std::size_t wrestlerCount() const { return (*this)[L::NormalName].length(); }
   std::size_t winLossCount() const { return (*this)[L::WLNames].length(); }
@@ -73,10 +94,33 @@ class SavedGameStore {
   // exists, its momentum line.
   void removeWinLossAt(std::size_t j);
 
-  bool operator==(const SavedGameStore&) const = default;
+  bool operator==(const SavedGameStore& other) const;
 
  private:
-  std::array<StoreList, kStoreListCount> lists_;
+  void dealIfHeld(L list) const {
+    const std::size_t file = static_cast<std::size_t>(FileOf(list));
+    if (held_[file]) [[unlikely]] deal(file);
+  }
+  static constexpr StoreFile FileOf(L list) {
+    const std::size_t n = ListIndex(list);
+    if (n < kWrestlerRecordLines) return StoreFile::Wrestlers;
+    if (n >= ListIndex(L::WLNames) && n <= ListIndex(L::WLLosses)) return StoreFile::WinLoss;
+    switch (list) {
+      case L::MainData: return StoreFile::MainData;
+      case L::Promotions: return StoreFile::Promotions;
+      case L::Championships: return StoreFile::Championships;
+      case L::TitleHistory: return StoreFile::TitleHistory;
+      default: return StoreFile::Momentum;
+    }
+  }
+  // Deals a held file's lines out to its lists and lets go of the bytes.
+  void deal(std::size_t file) const;
+  void dealAll() const;
+
+  // Taking a held file apart fills its lists, also through a const store:
+  // either way the store holds the same lines.
+  mutable std::array<StoreList, kStoreListCount> lists_;
+  mutable std::array<std::shared_ptr<const FileBytes>, kStoreFileCount> held_;
 };
 
 // The index of the first wrestler whose NormalName equals the name exactly.
