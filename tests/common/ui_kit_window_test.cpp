@@ -48,6 +48,36 @@ TEST_F(KitTest, SortedItemsIgnoreCase) {
   EXPECT_EQ(order, (QStringList{"Alpha", "alpha two", "bravo", "Bravo", "charlie"}));
 }
 
+// Filling a list that already holds the same items leaves it as a refill
+// with different items leaves it: no current row.
+TEST_F(KitTest, RefillingAListLeavesNoCurrentRow) {
+  const QStringList names = {"Ace", "Bo", "Cy"};
+  for (const bool same : {true, false}) {
+    QListWidget list;
+    SetSortedItems(&list, names);
+    list.setCurrentRow(2);
+    list.clearSelection();
+    const QStringList next = same ? names : QStringList{"Ace", "Cy"};
+    SetSortedItems(&list, next);
+    QStringList order;
+    for (int i = 0; i < list.count(); ++i) order << list.item(i)->text();
+    EXPECT_EQ(order, next) << same;
+    EXPECT_EQ(list.currentRow(), -1) << same;
+  }
+}
+
+// A list with a selection is filled afresh, so the selection goes and its
+// reaction runs, even when the items stay the same.
+TEST_F(KitTest, RefillingAListWithASelectionClearsIt) {
+  QListWidget list;
+  SetSortedItems(&list, {"Ace", "Bo"});
+  list.setCurrentRow(1);
+  QSignalSpy changed(&list, &QListWidget::itemSelectionChanged);
+  SetSortedItems(&list, {"Ace", "Bo"});
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(list.selectedItems().isEmpty());
+}
+
 TEST_F(KitTest, SelectAllOnFocusSelectsFromTheCursorToTheEnd) {
   FormWindow window("Test");
   BuildControls(&window, {{Kind::TextBox, "Box", 120, 120, 3000, 375, "Hammer"},
