@@ -132,14 +132,16 @@ void PrintSummary(bool withMemory) {
   std::printf("\n## Vaultmend benchmarks: medians in milliseconds\n\n");
   std::printf("Load (LoadSavedGame) against a raw read of the same seven files "
               "(target <= %.1fx):\n\n", kLoadTarget);
-  std::printf("| wrestlers | save MB | raw read | load | ratio | target |\n");
-  std::printf("|---:|---:|---:|---:|---:|:---|\n");
+  std::printf("| wrestlers | save MB | raw read | load | ratio | target | load + first use "
+              "of every list |\n");
+  std::printf("|---:|---:|---:|---:|---:|:---|---:|\n");
   for (std::size_t n : {kSmall, kLarge, kHuge}) {
     const auto raw = Median("raw read", n), load = Median("load", n);
     const auto ratio = Divide(load, raw);
-    std::printf("| %s | %.1f | %s | %s | %s | %s |\n", Wrestlers(n).c_str(),
+    std::printf("| %s | %.1f | %s | %s | %s | %s | %s |\n", Wrestlers(n).c_str(),
                 static_cast<double>(SaveBytes(n)) / 1e6, Ms(raw).c_str(), Ms(load).c_str(),
-                Ratio(ratio).c_str(), Verdict(ratio, kLoadTarget));
+                Ratio(ratio).c_str(), Verdict(ratio, kLoadTarget),
+                Ms(Median("load + first use", n)).c_str());
   }
 
   std::printf("\nWrite actions against a raw atomic write of the same files with the same "

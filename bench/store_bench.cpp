@@ -19,9 +19,19 @@ using vm::SavedGameStore;
 using vm::SaveFolder;
 using vm::WriteResult;
 
+// Uses every list once, which takes each file apart into its lines.
+void UseEveryList(const SavedGameStore& store) {
+  for (std::size_t n = 0; n < vm::kStoreListCount; ++n) {
+    benchmark::DoNotOptimize(store[static_cast<L>(n)].length());
+  }
+}
+
+// A loaded save with every list in use, as it is once the editors have been
+// opened.
 vm::SavedGameStore LoadOrFail(const SaveFolder& folder) {
   vm::LoadOutcome outcome = vm::LoadSavedGame(folder);
   if (outcome.error) Fail(outcome.error->describe("Could not load"));
+  UseEveryList(outcome.store);
   return std::move(outcome.store);
 }
 
@@ -33,6 +43,18 @@ void Load(benchmark::State& state) {
   Measure(state, "load", [&] { loaded.reset(); },
           [&] { loaded.emplace(vm::LoadSavedGame(folder)); });
   if (loaded->error) Fail(loaded->error->describe("Could not load"));
+}
+
+// The load and then the first use of every list, which takes each file apart
+// into its lines.
+void LoadAndUse(benchmark::State& state) {
+  const SaveFolder folder = BenchSave(static_cast<std::size_t>(state.range(0)), Use::Reading);
+  std::optional<vm::LoadOutcome> loaded;
+  Measure(state, "load + first use", [&] { loaded.reset(); },
+          [&] {
+            loaded.emplace(vm::LoadSavedGame(folder));
+            UseEveryList(loaded->store);
+          });
 }
 
 void RawReadBench(benchmark::State& state) {
@@ -149,28 +171,30 @@ const Rewritten& FilesRewrittenBy(const WriteAction& action, std::size_t wrestle
   return seen.emplace(key, std::move(files)).first->second;
 }
 
+// Each iteration runs the action and the raw write of the same files, in
+// turn, so that both meet the disk in the same state: how long a sync takes
+// varies from moment to moment.
 void Write(benchmark::State& state, const WriteAction* action) {
   const std::size_t wrestlers = static_cast<std::size_t>(state.range(0));
   const SaveFolder folder = BenchSave(wrestlers, Use::Writing);
+  const Rewritten& files = FilesRewrittenBy(*action, wrestlers);
   const SavedGameStore loaded = LoadOrFail(folder);
   SavedGameStore store = loaded;
-  state.counters["files"] = static_cast<double>(FilesRewrittenBy(*action, wrestlers).size());
+  state.counters["files"] = static_cast<double>(files.size());
+  Measured& raw = Results()[ResultKey(std::string("raw write: ") + action->name, wrestlers)];
   Measure(
       state, action->name,
       [&] {
         if (action->restoreStore) store = loaded;
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& [path, bytes] : files) RawAtomicWrite(path, bytes);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        raw.samples.push_back(took.count());
       },
       [&] {
         if (WriteResult r = action->act(store, folder); !r) Fail(r.error().describe("Could not write"));
       });
-}
-
-void RawWrite(benchmark::State& state, const WriteAction* action) {
-  const Rewritten& files = FilesRewrittenBy(*action, static_cast<std::size_t>(state.range(0)));
-  Measure(state, std::string("raw write: ") + action->name, [] {},
-          [&] {
-            for (const auto& [path, bytes] : files) RawAtomicWrite(path, bytes);
-          });
+  state.counters["raw_ms"] = raw.median();
 }
 
 }  // namespace
@@ -186,14 +210,13 @@ void RegisterStoreBenchmarks() {
     const auto size = static_cast<std::int64_t>(n);
     benchmark::RegisterBenchmark("raw read", RawReadBench)->Arg(size)->Iterations(40)->UseManualTime();
     benchmark::RegisterBenchmark("load", Load)->Arg(size)->Iterations(40)->UseManualTime();
+    benchmark::RegisterBenchmark("load + first use", LoadAndUse)->Arg(size)->Iterations(40)->UseManualTime();
   }
   for (const WriteAction& action : WriteActions()) {
     for (std::size_t n : {kSmall, kLarge, kHuge}) {
       const auto size = static_cast<std::int64_t>(n);
-      benchmark::RegisterBenchmark((std::string("raw write: ") + action.name).c_str(), RawWrite, &action)
-          ->Arg(size)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(action.name, Write, &action)
-          ->Arg(size)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+          ->Arg(size)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
   }
 }

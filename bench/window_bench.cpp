@@ -102,6 +102,27 @@ vm::WrestlerEditorWindow& Editor(vm::WindowSet& w, bool roster) {
   return w.form5();
 }
 
+// The first opening after a load: the save's files are taken apart on first
+// use, and the list, empty as when the window was made, is filled.
+void FirstOpen(benchmark::State& state, bool roster) {
+  vm::WindowSet& w = *SessionFor(static_cast<std::size_t>(state.range(0))).windows;
+  vm::WrestlerEditorWindow& window = Editor(w, roster);
+  Measure(
+      state, roster ? "form4: open after LOAD THIS SAVE" : "form5: open after LOAD THIS SAVE",
+      [&] {
+        ShowHomeScreen(w, &window);
+        List(window)->clear();
+        w.form3().hide();
+        w.form2().show();
+        w.form2().LoadGamelbl_Click();
+        Settle();
+      },
+      [&] {
+        window.Open();
+        Settle();
+      });
+}
+
 // An editor opened in browse mode; rows are taken in turn from the middle on.
 struct EditorBench {
   EditorBench(benchmark::State& state, bool roster)
@@ -197,6 +218,8 @@ const std::vector<std::pair<const char*, Action>>& WindowActions() {
       {"form2: LOAD THIS SAVE", LoadThisSave},
       {"form4: open", [](benchmark::State& s) { OpenEditor(s, "form4: open", &vm::WindowSet::form4); }},
       {"form5: open", [](benchmark::State& s) { OpenEditor(s, "form5: open", &vm::WindowSet::form5); }},
+      {"form4: open after LOAD THIS SAVE", [](benchmark::State& s) { FirstOpen(s, true); }},
+      {"form5: open after LOAD THIS SAVE", [](benchmark::State& s) { FirstOpen(s, false); }},
       {"form4: load a wrestler", [](benchmark::State& s) { LoadWrestler(s, true); }},
       {"form5: load a wrestler", [](benchmark::State& s) { LoadWrestler(s, false); }},
       {"form4: CONFIRM", [](benchmark::State& s) { Confirm(s, true); }},
