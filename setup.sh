@@ -5,6 +5,10 @@
 #   ./setup.sh run    install, build and open the editor on the demo game folder
 #   ./setup.sh test   install, build and run every test, then again with the
 #                     sanitizers, then a bounded run of each fuzz target
+#
+# Benchmarks (not part of the set-up):
+#   ./setup.sh bench  install, build the benchmarks optimised and run them;
+#                     prints a summary table with the ratios and targets
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -83,6 +87,16 @@ fuzz_runs() {
   done
 }
 
+# The benchmarks, built optimised in a folder of their own, on saves they
+# generate there (on disk, as the program writes). Options after "bench" go
+# to Google Benchmark, e.g. --benchmark_filter=load.
+benchmarks() {
+  local dir="${build}-bench"
+  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVAULTMEND_BENCH=ON -DVAULTMEND_TESTS=OFF
+  cmake --build "$dir" -j "$jobs" --target vaultmend_bench
+  QT_QPA_PLATFORM=offscreen VAULTMEND_BENCH_DIR="$dir/bench-saves" "$dir/bench/vaultmend_bench" "$@"
+}
+
 cmd="${1:-}"
 case "$cmd" in
   run)
@@ -107,8 +121,13 @@ case "$cmd" in
     sanitized_tests
     fuzz_runs
     ;;
+  bench)
+    shift
+    install_packages
+    benchmarks "$@"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac
