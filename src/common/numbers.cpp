@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vm {
 
@@ -65,7 +66,14 @@ double NumericValue(std::string_view text) {
   if (!seenDigit) return 0.0;
   if (digits.front() == '.') digits.insert(digits.begin(), '0');
   double magnitude = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (error == std::errc::result_out_of_range) {
+    // Too many digits for a double: as large as a number gets, or (a fraction
+    // with hundreds of leading zeros) as small.
+    const bool tiny = digits.find_first_not_of("0.") == std::string::npos ||
+                      (digits.starts_with("0.") && digits.find_first_not_of("0.") > 300);
+    magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
   return negative ? -magnitude : magnitude;
 }
 
@@ -154,7 +162,10 @@ std::string FormatNumber(double value, Mask mask) {
 
 std::string FormatNumber(std::string_view text, Mask mask) {
   if (!IsPlainNumberText(text)) return std::string(text);
-  return FormatNumber(NumericValue(text), mask);
+  const double value = NumericValue(text);
+  // A figure beyond any double is shown as it stands rather than as "inf".
+  if (!std::isfinite(value)) return std::string(text);
+  return FormatNumber(value, mask);
 }
 
 }  // namespace vm

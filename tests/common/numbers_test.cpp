@@ -45,6 +45,17 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.expected) << c.text;
 }
 
+TEST(NumericValue, FiguresBeyondADoubleAreHugeNotZero) {
+  const std::string huge(401, '9');
+  EXPECT_TRUE(std::isinf(NumericValue(huge)));
+  EXPECT_GT(NumericValue(huge), 0);
+  EXPECT_LT(NumericValue("-" + huge), 0);
+  EXPECT_EQ(NumericValue("0." + std::string(400, '0') + "1"), 0);
+  // Such a line is shown as it stands, not as a made-up figure.
+  EXPECT_EQ(FormatNumber(huge, Mask::Thousands), huge);
+  EXPECT_FALSE(ValidateWholeFigure(huge, 0, 100));
+}
+
 TEST(NumberText, ShortestPlainDecimal) {
   EXPECT_EQ(NumberText(37), "37");
   EXPECT_EQ(NumberText(12.5), "12.5");
