@@ -267,6 +267,9 @@ WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
 namespace {
 
 // Interleaves columns record by record: item k of every column, then k + 1.
+// The lines of a block of records are gathered column by column first, so
+// that each column is read in order rather than all of them at once, which
+// is what a large save's memory rewards.
 template <std::size_t N>
 WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileName,
                                const SavedGameStore& store, const std::array<L, N>& columns,
@@ -274,10 +277,18 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
   std::array<const std::vector<std::string>*, N> items;
   for (std::size_t n = 0; n < N; ++n) items[n] = &store[columns[n]].items();
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
-    for (std::size_t k = 0; k < records; ++k) {
-      for (const std::vector<std::string>* column : items) {
-        out.line(k < column->size() ? std::string_view((*column)[k]) : std::string_view());
+    constexpr std::size_t kBlock = 64;
+    std::vector<std::string_view> lines(kBlock * N);
+    for (std::size_t first = 0; first < records; first += kBlock) {
+      const std::size_t count = std::min(kBlock, records - first);
+      for (std::size_t n = 0; n < N; ++n) {
+        const std::vector<std::string>& column = *items[n];
+        for (std::size_t j = 0; j < count; ++j) {
+          const std::size_t k = first + j;
+          lines[j * N + n] = k < column.size() ? std::string_view(column[k]) : std::string_view();
+        }
       }
+      for (std::size_t i = 0; i < count * N; ++i) out.line(lines[i]);
     }
   });
 }
