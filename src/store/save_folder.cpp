@@ -266,10 +266,18 @@ WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
 
 namespace {
 
+// Asks for memory that is about to be read; a hint only.
+inline void PrefetchForRead([[maybe_unused]] const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address);
+#endif
+}
+
 // Interleaves columns record by record: item k of every column, then k + 1.
 // The lines of a block of records are gathered column by column first, so
-// that each column is read in order rather than all of them at once, which
-// is what a large save's memory rewards.
+// that each column is read in order rather than all of them at once, and the
+// next block is asked for while this one is gathered: a large save's lines
+// are mostly not in the processor's caches.
 template <std::size_t N>
 WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileName,
                                const SavedGameStore& store, const std::array<L, N>& columns,
@@ -285,6 +293,7 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
         const std::vector<std::string>& column = *items[n];
         for (std::size_t j = 0; j < count; ++j) {
           const std::size_t k = first + j;
+          if (k + kBlock < column.size()) PrefetchForRead(&column[k + kBlock]);
           lines[j * N + n] = k < column.size() ? std::string_view(column[k]) : std::string_view();
         }
       }
