@@ -89,10 +89,12 @@ fuzz_runs() {
 
 # The benchmarks, built optimised in a folder of their own, on saves they
 # generate there (on disk, as the program writes). Options after "bench" go
-# to Google Benchmark, e.g. --benchmark_filter=load.
+# to Google Benchmark, e.g. --benchmark_filter=load. The optimisation is the
+# program's own (-O2): what is measured is what players run.
 benchmarks() {
   local dir="${build}-bench"
-  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVAULTMEND_BENCH=ON -DVAULTMEND_TESTS=OFF
+  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DVAULTMEND_BENCH=ON -DVAULTMEND_TESTS=OFF
   cmake --build "$dir" -j "$jobs" --target vaultmend_bench
   QT_QPA_PLATFORM=offscreen VAULTMEND_BENCH_DIR="$dir/bench-saves" "$dir/bench/vaultmend_bench" "$@"
 }
