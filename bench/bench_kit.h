@@ -61,10 +61,12 @@ struct Measured {
 std::map<std::string, Measured>& Results();
 std::string ResultKey(std::string_view name, std::size_t wrestlers);
 
-// Runs the benchmark loop: prepare() untimed, then act() timed. Each
-// iteration's time goes to the benchmark (manual time) and to the summary.
-template <typename Prepare, typename Act>
-void Measure(benchmark::State& state, std::string_view name, Prepare prepare, Act act) {
+// Runs the benchmark loop: prepare() untimed, act() timed, then finish()
+// untimed. Each iteration's time goes to the benchmark (manual time) and to
+// the summary.
+template <typename Prepare, typename Act, typename Finish>
+void Measure(benchmark::State& state, std::string_view name, Prepare prepare, Act act,
+             Finish finish) {
   Measured& m = Results()[ResultKey(name, static_cast<std::size_t>(state.range(0)))];
   for (auto _ : state) {
     prepare();
@@ -73,7 +75,22 @@ void Measure(benchmark::State& state, std::string_view name, Prepare prepare, Ac
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
     m.samples.push_back(took.count() * 1000.0);
+    finish();
   }
+}
+
+template <typename Prepare, typename Act>
+void Measure(benchmark::State& state, std::string_view name, Prepare prepare, Act act) {
+  Measure(state, name, prepare, act, [] {});
+}
+
+// Times one run of work into the samples of another measurement.
+template <typename Work>
+void TimeInto(Measured& measured, Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  measured.samples.push_back(took.count());
 }
 
 // The benchmarks of each part, registered in the order they run, and the

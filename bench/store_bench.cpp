@@ -171,9 +171,10 @@ const Rewritten& FilesRewrittenBy(const WriteAction& action, std::size_t wrestle
   return seen.emplace(key, std::move(files)).first->second;
 }
 
-// Each iteration runs the action and the raw write of the same files, in
-// turn, so that both meet the disk in the same state: how long a sync takes
-// varies from moment to moment.
+// Each iteration runs the action and the raw write of the same files, so
+// that both meet the disk in the same state (how long a sync takes varies
+// from moment to moment), the raw write before the action in one iteration
+// and after it in the next.
 void Write(benchmark::State& state, const WriteAction* action) {
   const std::size_t wrestlers = static_cast<std::size_t>(state.range(0));
   const SaveFolder folder = BenchSave(wrestlers, Use::Writing);
@@ -182,17 +183,24 @@ void Write(benchmark::State& state, const WriteAction* action) {
   SavedGameStore store = loaded;
   state.counters["files"] = static_cast<double>(files.size());
   Measured& raw = Results()[ResultKey(std::string("raw write: ") + action->name, wrestlers)];
+  auto rawWrite = [&] {
+    TimeInto(raw, [&] {
+      for (const auto& [path, bytes] : files) RawAtomicWrite(path, bytes);
+    });
+  };
+  bool rawFirst = true;
   Measure(
       state, action->name,
       [&] {
         if (action->restoreStore) store = loaded;
-        const auto start = std::chrono::steady_clock::now();
-        for (const auto& [path, bytes] : files) RawAtomicWrite(path, bytes);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        raw.samples.push_back(took.count());
+        if (rawFirst) rawWrite();
       },
       [&] {
         if (WriteResult r = action->act(store, folder); !r) Fail(r.error().describe("Could not write"));
+      },
+      [&] {
+        if (!rawFirst) rawWrite();
+        rawFirst = !rawFirst;
       });
   state.counters["raw_ms"] = raw.median();
 }
@@ -216,7 +224,7 @@ void RegisterStoreBenchmarks() {
     for (std::size_t n : {kSmall, kLarge, kHuge}) {
       const auto size = static_cast<std::int64_t>(n);
       benchmark::RegisterBenchmark(action.name, Write, &action)
-          ->Arg(size)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+          ->Arg(size)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
   }
 }
