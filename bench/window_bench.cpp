@@ -262,7 +262,7 @@ void RegisterWindowBenchmarks() {
     for (const auto& [name, fn] : WindowActions()) {
       benchmark::RegisterBenchmark(name, fn)
           ->Arg(static_cast<std::int64_t>(n))
-          ->Iterations(15)
+          ->Iterations(21)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     }
