@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
+"""Writes the starting corpus of the fuzz targets into fuzz/corpus/<target>/.
 
 Loader inputs: byte 0 is the mask of missing files (bit 0 the header, bits 1-7
 the data files in load order), then the header and the seven data files joined
@@ -92,10 +92,10 @@ NUMBERS = {
 
 
 def main():
-    for target, seeds in (("loader", LOADER), ("numbers", NUMBERS)):
+    for target, inputs in (("loader", LOADER), ("numbers", NUMBERS)):
         folder = HERE / "corpus" / target
         folder.mkdir(parents=True, exist_ok=True)
-        for name, data in seeds.items():
+        for name, data in inputs.items():
             if isinstance(data, tuple):
                 data = bytes([data[0]]) + data[1]
             (folder / name).write_bytes(data)

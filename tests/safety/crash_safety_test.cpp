@@ -135,9 +135,9 @@ TEST(CrashSafety, KilledRewritesLeaveOldOrNewFilesAndNothingBehind) {
     int trials;
   };
   const Size sizes[] = {{10, 80}, {1000, 70}, {10000, 60}};
-  const unsigned seed = std::random_device{}();
-  std::mt19937 rng(seed);
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  const unsigned start = std::random_device{}();
+  std::mt19937 rng(start);
+  SCOPED_TRACE("start " + std::to_string(start));
 
   Tally total;
   for (const Size& size : sizes) {
