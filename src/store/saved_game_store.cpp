@@ -46,7 +46,9 @@ constexpr std::array<FileLists, kStoreFileCount> kFileLists = {{
 
 void SavedGameStore::deal(std::size_t file) const {
   const std::shared_ptr<const FileBytes> bytes = std::move(held_[file]);  // leaves it empty
-  const auto [first, count] = kFileLists[file];
+  // Plain copies, not a structured binding: the lambda below captures them.
+  const std::size_t first = kFileLists[file].first;
+  const std::size_t count = kFileLists[file].count;
   const std::string_view text = bytes->view();
   const std::size_t records = (CountLines(text) + count - 1) / count;
   for (std::size_t n = 0; n < count; ++n) {
