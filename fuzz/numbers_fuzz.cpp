@@ -84,7 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "IsNumericCheck disagrees with IsNumericChar");
 
   const double value = NumericValue(text);
-  Require(std::isfinite(value), "NumericValue gave no finite number");
+  // Only a number with more digits than a double holds reads as infinite.
+  const bool huge = std::isinf(value);
+  Require(!std::isnan(value), "NumericValue gave no number");
+  Require(!huge || std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) > 308,
+          "NumericValue overflowed on a number a double holds");
 
   // A figure is accepted exactly when it is digits within the bounds.
   if (!text.empty()) {
@@ -101,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string thousands = FormatNumber(text, Mask::Thousands);
   const std::string whole = FormatNumber(text, Mask::Whole);
   const std::string four = FormatNumber(text, Mask::FourPlaces);
-  if (IsPlainNumber(text)) {
+  if (IsPlainNumber(text) && !huge) {
     Require(IsThousandsShape(thousands), "\"##,000\" gave a text of the wrong form");
     Require(AllDigits(WithoutMinus(whole)), "\"0\" gave a text of the wrong form");
     Require(IsFourPlacesShape(four), "\"0.0000\" gave a text of the wrong form");
@@ -114,10 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // NumberText writes plain decimals; within the range of the program's own
   // figures they read back as the same number to fifteen significant digits.
-  const std::string written = NumberText(value);
-  Require(IsPlainNumber(written) && written.find('+') == std::string::npos, "NumberText wrote no plain number");
-  if (std::fabs(value) >= 1e-4 && std::fabs(value) < 1e15) {
-    Require(std::fabs(NumericValue(written) - value) <= std::fabs(value) * 1e-14, "NumberText lost the value");
+  if (!huge) {
+    const std::string written = NumberText(value);
+    Require(IsPlainNumber(written) && written.find('+') == std::string::npos, "NumberText wrote no plain number");
+    if (std::fabs(value) >= 1e-4 && std::fabs(value) < 1e15) {
+      Require(std::fabs(NumericValue(written) - value) <= std::fabs(value) * 1e-14, "NumberText lost the value");
+    }
   }
 
   // The stored forms of promotion figures, for every figure short of the
