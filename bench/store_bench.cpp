@@ -63,12 +63,16 @@ void RawReadBench(benchmark::State& state) {
   Measure(state, "raw read", [&] { read.reset(); }, [&] { read.emplace(RawRead(folder)); });
 }
 
-// A write action of the model, as the windows call it.
+// A write action of the model, as the windows call it: what a window has in
+// hand before the player clicks (the wrestler picked in its list, the values
+// read from its controls) is made untimed by prepare, and the action it gives
+// is what is timed.
+using Act = std::function<WriteResult(SavedGameStore&, const SaveFolder&)>;
 struct WriteAction {
   const char* name;
   // Run before each timed action, to put the store back where it must be.
   bool restoreStore;
-  std::function<WriteResult(SavedGameStore&, const SaveFolder&)> act;
+  std::function<Act(const SavedGameStore&)> prepare;
 };
 
 // The wrestler the actions work on: one in the middle of a window's list.
@@ -113,36 +117,48 @@ vm::OtherWrestlerEdit UnchangedOtherWrestler(const SavedGameStore& s, std::size_
 
 // Confirming a wrestler of the other-wrestlers editor with a new Normal Name;
 // each run swaps between his own name and a new one.
-WriteResult ConfirmWithRename(SavedGameStore& store, const SaveFolder& folder) {
+Act ConfirmWithRename(const SavedGameStore& store) {
   static std::string name;
   if (name.empty() || !vm::FindWrestlerIndex(store, name)) {
     name = Victim(store, vm::WrestlerWindow::Others);
   }
   const std::size_t i = *vm::FindWrestlerIndex(store, name);
   const std::string next = name.ends_with(" II") ? name.substr(0, name.size() - 3) : name + " II";
-  WriteResult result = vm::ConfirmOtherWrestler(store, folder, name, UnchangedOtherWrestler(store, i, next));
+  Act act = [shown = name, edit = UnchangedOtherWrestler(store, i, next)](
+                SavedGameStore& s, const SaveFolder& f) {
+    return vm::ConfirmOtherWrestler(s, f, shown, edit);
+  };
   name = next;
-  return result;
+  return act;
+}
+
+// An action that needs nothing from a window.
+std::function<Act(const SavedGameStore&)> Plain(Act act) {
+  return [act = std::move(act)](const SavedGameStore&) { return act; };
+}
+
+// Deleting the wrestler picked in a window's list.
+std::function<Act(const SavedGameStore&)> Deleting(
+    vm::WrestlerWindow window,
+    WriteResult (*remove)(SavedGameStore&, const SaveFolder&, std::string_view)) {
+  return [=](const SavedGameStore& store) {
+    return Act([=, name = Victim(store, window)](SavedGameStore& s, const SaveFolder& f) {
+      return remove(s, f, name);
+    });
+  };
 }
 
 const std::vector<WriteAction>& WriteActions() {
   static const std::vector<WriteAction> actions = {
       {"confirm + rename", false, ConfirmWithRename},
-      {"delete (roster)", true,
-       [](SavedGameStore& s, const SaveFolder& f) {
-         return vm::DeleteRosterWrestler(s, f, Victim(s, vm::WrestlerWindow::Roster));
-       }},
-      {"delete (others)", true,
-       [](SavedGameStore& s, const SaveFolder& f) {
-         return vm::DeleteOtherWrestler(s, f, Victim(s, vm::WrestlerWindow::Others));
-       }},
-      {"make all happy", false, vm::MakeAllHappy},
-      {"make all available", true, vm::MakeAllAvailable},
-      {"bank balance", false,
-       [](SavedGameStore& s, const SaveFolder& f) {
+      {"delete (roster)", true, Deleting(vm::WrestlerWindow::Roster, vm::DeleteRosterWrestler)},
+      {"delete (others)", true, Deleting(vm::WrestlerWindow::Others, vm::DeleteOtherWrestler)},
+      {"make all happy", false, Plain(vm::MakeAllHappy)},
+      {"make all available", true, Plain(vm::MakeAllAvailable)},
+      {"bank balance", false, Plain([](SavedGameStore& s, const SaveFolder& f) {
          vm::StoreBankBalance(s, "7250000");
          return vm::RewriteListFile(f, vm::SaveFile::Promotions, s[L::Promotions]);
-       }},
+       })},
   };
   return actions;
 }
@@ -161,7 +177,9 @@ const Rewritten& FilesRewrittenBy(const WriteAction& action, std::size_t wrestle
     names.emplace_back(file);
     return std::optional<std::string>{};
   });
-  if (WriteResult r = action.act(store, folder); !r) Fail(r.error().describe("Could not write"));
+  if (WriteResult r = action.prepare(store)(store, folder); !r) {
+    Fail(r.error().describe("Could not write"));
+  }
   Rewritten files;
   for (const std::string& name : names) {
     std::string bytes;
@@ -189,14 +207,16 @@ void Write(benchmark::State& state, const WriteAction* action) {
     });
   };
   bool rawFirst = true;
+  Act act;
   Measure(
       state, action->name,
       [&] {
         if (action->restoreStore) store = loaded;
+        act = action->prepare(store);
         if (rawFirst) rawWrite();
       },
       [&] {
-        if (WriteResult r = action->act(store, folder); !r) Fail(r.error().describe("Could not write"));
+        if (WriteResult r = act(store, folder); !r) Fail(r.error().describe("Could not write"));
       },
       [&] {
         if (!rawFirst) rawWrite();

@@ -2,7 +2,7 @@
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
-#define VM_COUNT_WITH_AVX2 1
+#define VM_COUNT_WITH_SIMD 1
 #endif
 
 namespace vm {
@@ -22,7 +22,7 @@ std::size_t CountEnds(std::string_view bytes, std::size_t from) {
   return ends;
 }
 
-#if VM_COUNT_WITH_AVX2
+#if VM_COUNT_WITH_SIMD
 // The same count, 32 bytes at a time. A large save's wrestler file is counted
 // on every load, so this is worth having on the processors that can.
 __attribute__((target("avx2"))) std::size_t CountEndsAvx2(std::string_view bytes) {
@@ -48,21 +48,62 @@ __attribute__((target("avx2"))) std::size_t CountEndsAvx2(std::string_view bytes
   }
   return ends + CountEnds(bytes, i);
 }
+
+// The same count, 64 bytes at a time into bit masks, where the processor has
+// them: the count then keeps up with the memory it reads.
+__attribute__((target("avx512f,avx512bw,popcnt"))) std::size_t CountEndsAvx512(
+    std::string_view bytes) {
+  const char* b = bytes.data();
+  const std::size_t n = bytes.size();
+  const __m512i lf = _mm512_set1_epi8('\n');
+  const __m512i cr = _mm512_set1_epi8('\r');
+  std::size_t ends = 0;
+  std::size_t i = 0;
+  // Each block also looks at the byte after it, so it must exist.
+  for (; i + 65 <= n; i += 64) {
+    const __m512i here = _mm512_loadu_si512(b + i);
+    const __m512i next = _mm512_loadu_si512(b + i + 1);
+    const __mmask64 lineFeeds = _mm512_cmpeq_epi8_mask(here, lf);
+    const __mmask64 loneCrs =
+        _mm512_cmpeq_epi8_mask(here, cr) & ~_mm512_cmpeq_epi8_mask(next, lf);
+    ends += static_cast<std::size_t>(__builtin_popcountll(lineFeeds | loneCrs));
+  }
+  return ends + CountEnds(bytes, i);
+}
 #endif
 
 }  // namespace
 
-std::size_t CountLines(std::string_view bytes) {
-  if (bytes.empty()) return 0;
-#if VM_COUNT_WITH_AVX2
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  const std::size_t ends = avx2 ? CountEndsAvx2(bytes) : CountEnds(bytes, 0);
-#else
-  const std::size_t ends = CountEnds(bytes, 0);
+std::vector<LineCountMethod> AvailableLineCountMethods() {
+  std::vector<LineCountMethod> methods = {LineCountMethod::Plain};
+#if VM_COUNT_WITH_SIMD
+  if (__builtin_cpu_supports("avx2")) methods.push_back(LineCountMethod::Avx2);
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    methods.push_back(LineCountMethod::Avx512);
+  }
 #endif
+  return methods;
+}
+
+std::size_t CountLines(std::string_view bytes, LineCountMethod method) {
+  if (bytes.empty()) return 0;
+  std::size_t ends = 0;
+  switch (method) {
+#if VM_COUNT_WITH_SIMD
+    case LineCountMethod::Avx512: ends = CountEndsAvx512(bytes); break;
+    case LineCountMethod::Avx2: ends = CountEndsAvx2(bytes); break;
+#endif
+    default: ends = CountEnds(bytes, 0); break;
+  }
   // Text after the last line end is one more line.
   const char last = bytes.back();
   return ends + (last != '\n' && last != '\r' ? 1 : 0);
+}
+
+std::size_t CountLines(std::string_view bytes) {
+  // The fastest this processor has: the last of those available.
+  static const LineCountMethod best = AvailableLineCountMethods().back();
+  return CountLines(bytes, best);
 }
 
 }  // namespace vm

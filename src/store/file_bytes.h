@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -54,7 +55,15 @@ void ForEachLine(std::string_view bytes, Fn&& fn) {
   if (start < n) fn(bytes.substr(start));
 }
 
-// The number of lines ForEachLine finds, counted without taking them apart.
+// The number of lines ForEachLine finds, counted without taking them apart,
+// by the fastest method this processor has.
 std::size_t CountLines(std::string_view bytes);
+
+// The ways of counting, each giving the same count; the wider ones only on a
+// processor that has their instructions.
+enum class LineCountMethod { Plain, Avx2, Avx512 };
+// Those this processor has, slowest first.
+std::vector<LineCountMethod> AvailableLineCountMethods();
+std::size_t CountLines(std::string_view bytes, LineCountMethod method);
 
 }  // namespace vm

@@ -13,6 +13,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +29,8 @@ QString ToQString(const std::filesystem::path& p) {
 }
 
 std::string FromQString(const QString& s) { return s.toStdString(); }
+
+std::string SystemReason(int code) { return std::error_code(code, std::generic_category()).message(); }
 
 }  // namespace
 
@@ -79,6 +82,7 @@ namespace {
 // keeping what it holds, and gives its start. The file's size is asked for
 // first, so that one read fills it; a file that grows meanwhile is read whole
 // all the same. Gives the number of bytes read.
+#if defined(Q_OS_WIN)
 template <typename Resize>
 std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_view fileName,
                                    Resize resize, std::size_t& length) {
@@ -106,6 +110,46 @@ std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_v
   }
   return std::nullopt;
 }
+#else
+// Plain system calls: a save is read on every load, and a large one is
+// megabytes that the library's file layer would only pass through.
+template <typename Resize>
+std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_view fileName,
+                                   Resize resize, std::size_t& length) {
+  auto fail = [&](std::string reason) {
+    return FileError{std::string(fileName), p.string(), std::move(reason)};
+  };
+  // Not blocking: a pipe in a file's place is refused below, not waited on.
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(SystemReason(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(SystemReason(errno));
+  if (S_ISDIR(info.st_mode)) return fail("it is a folder, not a file");
+  if (!S_ISREG(info.st_mode)) return fail("it is not an ordinary file");
+  // One byte more than the size, so that a single read reaches the end.
+  std::size_t capacity = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1;
+  char* data = resize(capacity);
+  length = 0;
+  for (;;) {
+    const std::size_t wanted = capacity - length;
+    const ssize_t n = ::read(fd, data + length, wanted);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(SystemReason(errno));
+    }
+    length += static_cast<std::size_t>(n);
+    // A file is read until its end or the amount asked for, so less is the end.
+    if (static_cast<std::size_t>(n) < wanted) break;
+    capacity *= 2;
+    data = resize(capacity);
+  }
+  return std::nullopt;
+}
+#endif
 
 }  // namespace
 
@@ -167,8 +211,6 @@ void SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
   ::close(fd);
 #endif
 }
-
-std::string SystemReason(int code) { return std::error_code(code, std::generic_category()).message(); }
 
 bool NoWriteBitSet(std::filesystem::perms mode) {
   using P = std::filesystem::perms;

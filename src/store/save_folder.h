@@ -92,8 +92,10 @@ class LineWriter {
       std::memcpy(to + n - 4, p + n - 4, 4);
     } else if (n > 16) {
       std::memcpy(to, p, n);
-    } else {
-      for (std::size_t i = 0; i < n; ++i) to[i] = p[i];
+    } else if (n > 0) {  // one to three bytes: first, middle and last
+      to[0] = p[0];
+      to[n / 2] = p[n / 2];
+      to[n - 1] = p[n - 1];
     }
   }
 

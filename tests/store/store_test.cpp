@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "home/home_figures.h"
@@ -206,6 +207,33 @@ TEST_F(StoreTest, FailedLoadNamesTheFileAndBuildsNothing) {
     ASSERT_TRUE(outcome.error) << c.name;
     EXPECT_EQ(outcome.error->fileName, c.file) << c.name;
     EXPECT_EQ(outcome.store, SavedGameStore{}) << c.name;
+  }
+}
+
+// A load that waited on a pipe would hang the editor; a folder cannot be read.
+TEST_F(StoreTest, LoadRefusesWhatIsNotAnOrdinaryFileWithoutWaiting) {
+  struct Case {
+    const char* file;
+    void (*replace)(const fs::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"maindata.bv1", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "it is not an ordinary file"},
+      {"promotions.bv1", [](const fs::path& p) { fs::create_directory(p); },
+       "it is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SaveBuilder save;
+    save.wrestler("Ace");
+    TempDir dir;
+    const fs::path folder = save.writeTo(dir.path(), "S");
+    fs::remove(folder / c.file);
+    c.replace(folder / c.file);
+    const LoadOutcome outcome = LoadSavedGame(SaveFolder(folder));
+    ASSERT_TRUE(outcome.error) << c.file;
+    EXPECT_EQ(outcome.error->fileName, c.file);
+    EXPECT_EQ(outcome.error->reason, c.reason);
   }
 }
 
