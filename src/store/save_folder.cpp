@@ -299,13 +299,6 @@ WriteResult SaveFolder::replaceWith(std::string_view fileName,
   return {};
 }
 
-WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
-                            const StoreList& list) {
-  return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
-    for (const std::string& line : list.items()) out.line(line);
-  });
-}
-
 namespace {
 
 // Asks for memory that is about to be read; a hint only.
@@ -314,6 +307,30 @@ inline void PrefetchForRead([[maybe_unused]] const void* address) {
   __builtin_prefetch(address);
 #endif
 }
+
+// The same for memory read a little later: brought near, not into the
+// smallest cache, where it would push out what is being read now.
+inline void PrefetchForSoon([[maybe_unused]] const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address, 0, 2);
+#endif
+}
+
+}  // namespace
+
+WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
+                            const StoreList& list) {
+  return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
+    const std::vector<std::string>& items = list.items();
+    constexpr std::size_t kAhead = 16;  // a long line's text lies elsewhere: asked for early
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i + kAhead < items.size()) PrefetchForRead(items[i + kAhead].data());
+      out.line(items[i]);
+    }
+  });
+}
+
+namespace {
 
 // Interleaves columns record by record: item k of every column, then k + 1.
 // The lines of a block of records are gathered column by column first, so
@@ -335,8 +352,13 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
         const std::vector<std::string>& column = *items[n];
         for (std::size_t j = 0; j < count; ++j) {
           const std::size_t k = first + j;
-          if (k + kBlock < column.size()) PrefetchForRead(&column[k + kBlock]);
-          lines[j * N + n] = k < column.size() ? std::string_view(column[k]) : std::string_view();
+          if (k + kBlock < column.size()) PrefetchForSoon(&column[k + kBlock]);
+          if (k < column.size()) {
+            lines[j * N + n] = column[k];
+            PrefetchForRead(column[k].data());  // a long line's text lies elsewhere
+          } else {
+            lines[j * N + n] = std::string_view();
+          }
         }
       }
       for (std::size_t i = 0; i < count * N; ++i) out.line(lines[i]);
