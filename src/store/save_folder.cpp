@@ -301,14 +301,7 @@ WriteResult SaveFolder::replaceWith(std::string_view fileName,
 
 namespace {
 
-// Asks for memory that is about to be read; a hint only.
-inline void PrefetchForRead([[maybe_unused]] const void* address) {
-#if defined(__GNUC__)
-  __builtin_prefetch(address);
-#endif
-}
-
-// The same for memory read a little later: brought near, not into the
+// Asks for memory read a little later: brought near, not into the
 // smallest cache, where it would push out what is being read now.
 inline void PrefetchForSoon([[maybe_unused]] const void* address) {
 #if defined(__GNUC__)
@@ -322,11 +315,7 @@ WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
                             const StoreList& list) {
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
     const std::vector<std::string>& items = list.items();
-    constexpr std::size_t kAhead = 16;  // a long line's text lies elsewhere: asked for early
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i + kAhead < items.size()) PrefetchForRead(items[i + kAhead].data());
-      out.line(items[i]);
-    }
+    out.lines<16>(items.data(), items.size());
   });
 }
 
@@ -361,7 +350,7 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
           }
         }
       }
-      for (std::size_t i = 0; i < count * N; ++i) out.line(lines[i]);
+      out.lines(lines.data(), count * N);
     }
   });
 }

@@ -51,28 +51,59 @@ std::string JoinLines(const std::vector<std::string>& lines);
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName);
 
+// Asks for memory that is about to be read; a hint only.
+inline void PrefetchForRead([[maybe_unused]] const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address);
+#endif
+}
+
 // The lines of a file being replaced, each followed by CR LF. They are
 // gathered into large pieces and handed on piece by piece, so that a large
 // file is never built whole in memory.
 class LineWriter {
  public:
-  void line(std::string_view text) {
-    const std::size_t size = text.size() + 2;
-    if (size > kPiece - used_) {
-      flush();
-      if (size > kPiece) return longLine(text);
+  // The size of the pieces handed on.
+  static constexpr std::size_t kPiece = 1024 * 1024;
+
+  void line(std::string_view text) { lines(&text, 1); }
+
+  // Many lines at once: items[0] to items[count - 1], anything that gives a
+  // string_view. Where the text of item i + kAhead may lie apart from the
+  // item (a std::string's long text), it is asked for while item i is put.
+  template <std::size_t kAhead = 0, typename Item>
+  void lines(const Item* items, std::size_t count) {
+    // Kept in locals: the bytes written could otherwise, for all the
+    // compiler knows, change the members in the middle of the loop.
+    char* const piece = piece_.get();
+    std::size_t used = used_;
+    for (std::size_t i = 0; i < count; ++i) {
+      if constexpr (kAhead > 0) {
+        if (i + kAhead < count) PrefetchForRead(std::string_view(items[i + kAhead]).data());
+      }
+      const std::string_view text(items[i]);
+      const std::size_t size = text.size() + 2;
+      if (size > kPiece - used) [[unlikely]] {
+        used_ = used;
+        flush();
+        used = 0;
+        if (size > kPiece) {
+          longLine(text);
+          continue;
+        }
+      }
+      char* to = piece + used;
+      CopyBytes(to, text);
+      to[text.size()] = '\r';
+      to[text.size() + 1] = '\n';
+      used += size;
     }
-    char* to = piece_.get() + used_;
-    CopyBytes(to, text);
-    to[text.size()] = '\r';
-    to[text.size() + 1] = '\n';
-    used_ += size;
+    used_ = used;
   }
 
  private:
   friend class SaveFolder;
   using Pieces = std::function<bool(std::string_view piece)>;
-  static constexpr std::size_t kPiece = 1024 * 1024;
 
   explicit LineWriter(const Pieces& put) : piece_(new char[kPiece]), put_(put) {}
   // Hands on what has been gathered; after a piece could not be written the

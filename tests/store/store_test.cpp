@@ -127,6 +127,42 @@ TEST_F(StoreTest, RewritesEndEveryLineWithCrLf) {
   EXPECT_EQ(ReadBytes(folder / "titlehistory.bv1"), "");
 }
 
+// Lines are gathered into pieces of LineWriter::kPiece bytes: a line that
+// just fills a piece, one that just misses, and lines longer than a piece
+// must all come out whole and in order, in plain and in record files.
+TEST_F(StoreTest, RewritesAreWholeAcrossPieceEdgesAndOverlongLines) {
+  constexpr std::size_t piece = LineWriter::kPiece;
+  std::vector<std::string> lines;
+  for (std::size_t n = 0; n < 200'000; ++n) lines.push_back(std::to_string(n % 1000));
+  for (std::size_t size : {piece - 2, piece - 1, piece, piece + 5, 3 * piece}) {
+    lines.emplace_back(size, static_cast<char>('a' + size % 26));
+    lines.emplace_back("x");
+  }
+  lines.emplace_back(piece - 2, 'z');  // fills a fresh piece exactly
+  SaveBuilder save;
+  save.wrestler("Ace");
+  const fs::path folder = write(save);
+  const SaveFolder sf(folder);
+  SavedGameStore store = load(folder);
+  for (const std::string& line : lines) store[L::TitleHistory].append(line);
+  ASSERT_TRUE(RewriteListFile(sf, SaveFile::TitleHistory, store[L::TitleHistory]));
+  EXPECT_TRUE(ReadBytes(folder / "titlehistory.bv1") == JoinLines(lines));
+
+  // Wrestler records, each with one of the last thousand lines, the long
+  // ones among them, as its description.
+  const std::vector<std::string> record = SplitLines(save.fileBytes(SaveFile::Wrestlers));
+  std::vector<std::string> expected;
+  for (std::size_t k = lines.size() - 1'000; k < lines.size(); ++k) {
+    for (std::size_t n = 0; n < kWrestlerRecordLines; ++n) {
+      const std::string& item = WrestlerLine(n) == L::Desc ? lines[k] : record[n];
+      store[WrestlerLine(n)].set(expected.size() / kWrestlerRecordLines, item);
+      expected.push_back(item);
+    }
+  }
+  ASSERT_TRUE(RewriteWrestlersFile(sf, store));
+  EXPECT_TRUE(ReadBytes(folder / "wrestlers.bv1") == JoinLines(expected));
+}
+
 TEST_F(StoreTest, RecordRewritesInterleaveTheColumns) {
   SaveBuilder save;
   save.wrestler("Ace").set(L::Desc, "keeps \xE9 and  blanks ");
