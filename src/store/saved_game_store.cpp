@@ -57,7 +57,7 @@ void SavedGameStore::deal(std::size_t file) const {
   }
   std::size_t n = 0;
   ForEachLine(text, [&](std::string_view line) {
-    lists_[first + n].append(std::string(line));
+    lists_[first + n].appendText(line);
     if (++n == count) n = 0;
   });
 }

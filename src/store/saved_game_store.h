@@ -20,6 +20,8 @@ class StoreList {
   explicit StoreList(std::vector<std::string> items) : items_(std::move(items)) {}
 
   void append(std::string item) { items_.push_back(std::move(item)); }
+  // The same, the item made in its place from the text.
+  void appendText(std::string_view text) { items_.emplace_back(text); }
   void removeAt(std::size_t index);
   // Setting an item past the end first extends the list with empty items, so
   // a figure stored into a record that the file cut short is kept, not lost.
