@@ -35,6 +35,14 @@ void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
+  // The roster editor lists only wrestlers the store has. One it no longer
+  // has is a deletion pressed again after a write failed at his own files:
+  // every change to the store was made then, and only the writes are left.
+  if (!FindWrestlerIndex(store, name)) {
+    WriteResult r =
+        ReleaseFromPlayerPromotion(store, folder, name, FirstWinLossEntry::AlreadyOut);
+    return r ? RewriteRosterFiles(store, folder) : r;
+  }
   if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name); !r) return r;
   RemoveFirstWrestler(store, name);
   if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);

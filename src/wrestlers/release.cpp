@@ -93,13 +93,15 @@ void EraseFeudSlot(SavedGameStore& store, std::size_t k) {
 }
 
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
-                                       std::string_view nameIn) {
+                                       std::string_view nameIn, FirstWinLossEntry entry) {
   const std::string name(nameIn);  // the caller's text may live in the store
   ReplaceValets(store, name, WrestlerValue::NoValet, ValetScope::PlayersWrestlers);
 
   // Only his first win/loss entry goes, with the momentum line beside it where
   // the momentum file has one.
-  if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
+  if (entry == FirstWinLossEntry::TakeOut) {
+    if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
+  }
 
   const StoreList& main = store[L::MainData];
   for (std::size_t k = 0; k < FeudSlot::Count; ++k) {

@@ -49,8 +49,14 @@ void EraseFeudSlot(SavedGameStore& store, std::size_t k);
 // wrestler, win/loss and momentum files are the caller's to rewrite. Stops at
 // the first file that cannot be written and returns its error; the store then
 // holds the changes made before that write.
+//
+// His first win/loss entry goes too, unless the caller says it went already:
+// every other change of the release is the same when made twice, so a release
+// run again after a failed write ends where one run would have.
+enum class FirstWinLossEntry { TakeOut, AlreadyOut };
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
-                                       std::string_view name);
+                                       std::string_view name,
+                                       FirstWinLossEntry entry = FirstWinLossEntry::TakeOut);
 
 // Whose valet lines a change of valets covers: the player's wrestlers, every
 // other wrestler (free agents included), or all of them.

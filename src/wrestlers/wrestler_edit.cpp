@@ -72,8 +72,14 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
                                   std::string_view nameIn, const RosterWrestlerEdit& edit) {
   const std::string name(nameIn);  // the caller's text may live in the store
   const EditedWrestler& e = edit.common;
+  const std::string player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  // The roster editor lists the player's wrestlers only, so one already in
+  // another promotion is a confirm pressed again after a failed write, whose
+  // first attempt already took his first win/loss entry out of the store.
+  bool releasedBefore = false;
   if (auto found = FindWrestlerIndex(store, name)) {
     const std::size_t i = *found;
+    releasedBefore = store[L::Promotion].read(i) != player;
     WriteRatings(store, i, e);
     store[L::Cond].set(i, edit.cond);
     store[L::Morale].set(i, edit.morale);
@@ -81,8 +87,9 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
     WriteRosterWinLoss(store, i, name, edit);
     WriteContractAndStatus(store, i, e, RoleCode(edit.role));
   }
-  if (e.promotion != store[L::MainData].read(MainDataLine::PlayerPromotionName)) {
-    if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name); !r) return r;
+  if (e.promotion != player) {
+    const auto entry = releasedBefore ? FirstWinLossEntry::AlreadyOut : FirstWinLossEntry::TakeOut;
+    if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name, entry); !r) return r;
   }
   return RewriteRosterFiles(store, folder);
 }

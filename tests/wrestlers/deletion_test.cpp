@@ -18,12 +18,9 @@ using vmtest::kPlayer;
 
 class DeletionTest : public vmtest::OperationTest {};
 
-// The roster deletion with 0, 1, 2 or 3 win/loss entries of his: the release
-// takes the first, the deletion a second, and a third stays.
-class RosterDeletionTest : public DeletionTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
-  const int entries = GetParam();
+// A roster with Ace, who has that many win/loss entries, a valet, a feud and
+// a place in the player's promotion.
+SaveBuilder RosterWithAce(int entries) {
   SaveBuilder save;
   save.wrestler("Bea Stone").set(L::Valet, kAce);
   save.wrestler(kAce);
@@ -35,10 +32,12 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
   }
   save.promotion(kPlayer).set(7, kAce);
   save.feud(0, "Singles", {kAce, "Bea Stone"});
-  use(save);
-  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
-  ASSERT_TRUE(result.ok()) << result.error().describe("write");
+  return save;
+}
 
+// The same save once Ace is deleted: the release takes his first entry, the
+// deletion a second, and a third stays.
+SaveBuilder AceDeleted(const SaveBuilder& save, int entries) {
   SaveBuilder expected = save;
   expected.wrestlers().erase(expected.wrestlers().begin() + 1);
   expected.wrestlers()[0].set(L::Valet, "no");
@@ -52,8 +51,37 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
   std::fill(main.begin() + 275, main.begin() + 278, "0");
   main[305] = "-";
   main[306] = "0";
-  expectSave(expected, Then(kReleaseFiles, kRosterFiles));
+  return expected;
+}
+
+class RosterDeletionTest : public DeletionTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
+  const int entries = GetParam();
+  const SaveBuilder save = RosterWithAce(entries);
+  use(save);
+  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
+  ASSERT_TRUE(result.ok()) << result.error().describe("write");
+  expectSave(AceDeleted(save, entries), Then(kReleaseFiles, kRosterFiles));
   EXPECT_EQ(store.winLossCount(), 1u + entries + (entries == 3 ? 1u : 0u));
+}
+
+// A deletion whose wrestler, win/loss or momentum file could not be written
+// has made every change to the store; pressed again, it writes the files and
+// takes out no further entry of his.
+TEST_F(DeletionTest, ARetryAfterAFailedRosterFileWriteTakesOutNoFurtherEntry) {
+  const SaveBuilder save = RosterWithAce(3);
+  for (const std::string& failing : kRosterFiles) {
+    SCOPED_TRACE(failing);
+    use(save);
+    written.clear();
+    failAt = failing;
+    EXPECT_FALSE(DeleteRosterWrestler(store, *folder, kAce).ok());
+    failAt.reset();
+    written.clear();
+    ASSERT_TRUE(DeleteRosterWrestler(store, *folder, kAce).ok());
+    expectSave(AceDeleted(save, 3), Then(kReleaseFiles, kRosterFiles));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WinLossEntries, RosterDeletionTest, ::testing::Values(0, 1, 2, 3));

@@ -69,6 +69,20 @@ class RosterConfirmTest : public vmtest::OperationTest {
         .winLoss(kAce, "Female", "7", "8", "55");
     return save;
   }
+  // The save once Ace has been confirmed into the free agents: his first
+  // entry goes with the release, after the values were written into it.
+  static SaveBuilder ReleasedToFreeAgent(const SaveBuilder& before) {
+    SaveBuilder expected = before;
+    ExpectRosterValues(expected.wrestlers()[0]);
+    expected.wrestlers()[0].set(L::Promotion, "Free Agent").set(L::Expires, "Free Agent");
+    expected.wrestlers()[1].set(L::Valet, "no");
+    expected.winLosses().erase(expected.winLosses().begin());
+    auto& kept = expected.winLosses()[1];
+    kept.wins = "012";
+    kept.losses = "3";
+    kept.momentum = "77";
+    return expected;
+  }
   void confirm(const RosterWrestlerEdit& edit, std::string_view name = kAce) {
     const WriteResult result = ConfirmRosterWrestler(store, *folder, name, edit);
     ASSERT_TRUE(result.ok()) << result.error().describe("write");
@@ -109,18 +123,28 @@ TEST_F(RosterConfirmTest, AnotherPromotionWritesFirstThenReleasesHim) {
   const SaveBuilder before = save();
   use(before);
   confirm(RosterEdit("Free Agent"));
+  expectSave(ReleasedToFreeAgent(before), Then(kReleaseFiles, kRosterFiles));
+}
 
-  // His first entry goes with the release, after the values were written into it.
-  SaveBuilder expected = before;
-  ExpectRosterValues(expected.wrestlers()[0]);
-  expected.wrestlers()[0].set(L::Promotion, "Free Agent").set(L::Expires, "Free Agent");
-  expected.wrestlers()[1].set(L::Valet, "no");
-  expected.winLosses().erase(expected.winLosses().begin());
-  auto& kept = expected.winLosses()[1];
-  kept.wins = "012";
-  kept.losses = "3";
-  kept.momentum = "77";
-  expectSave(expected, Then(kReleaseFiles, kRosterFiles));
+// After a write fault the editor stays in edit mode and the player can press
+// CONFIRM again. Whichever file failed, the retry must end where one clean
+// confirm ends: in particular his second win/loss entry must not be taken
+// for the first, which the failed attempt already took out of the store.
+TEST_F(RosterConfirmTest, ARetryAfterAFailedWriteEndsWhereOneCleanConfirmEnds) {
+  const SaveBuilder before = save();
+  const SaveBuilder expected = ReleasedToFreeAgent(before);
+  const std::vector<std::string> files = Then(kReleaseFiles, kRosterFiles);
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE(files[k]);
+    use(before);
+    written.clear();
+    failAt = files[k];
+    EXPECT_FALSE(ConfirmRosterWrestler(store, *folder, kAce, RosterEdit("Free Agent")).ok());
+    failAt.reset();
+    confirm(RosterEdit("Free Agent"));
+    std::vector<std::string> attempts(files.begin(), files.begin() + k + 1);
+    expectSave(expected, Then(attempts, files));
+  }
 }
 
 TEST_F(RosterConfirmTest, AnEntryWithoutAMomentumLineGetsNone) {
