@@ -215,11 +215,18 @@ void WrestlerEditorWindow::buildControls() {
   }
 }
 
+template <typename Window>
+void WrestlerEditorWindow::connectBar(const char* bar, void (Window::*reaction)()) {
+  connect(control<QScrollBar>(bar), &QScrollBar::valueChanged, static_cast<Window*>(this), reaction);
+}
+
 void WrestlerEditorWindow::connectReactions() {
-  for (const Bar& bar : bars_) {
-    QScrollBar* scroll = bar.scroll;
-    connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] { ScrollValueLabel(scroll); });
-  }
+  connectBar("DrawScroll", &WrestlerEditorWindow::DrawScroll_Change);
+  connectBar("AbilityScroll", &WrestlerEditorWindow::AbilityScroll_Change);
+  connectBar("HCScroll", &WrestlerEditorWindow::HCScroll_Change);
+  connectBar("MicScroll", &WrestlerEditorWindow::MicScroll_Change);
+  connectBar("CharismaScroll", &WrestlerEditorWindow::CharismaScroll_Change);
+  connectBar("RetireScroll", &WrestlerEditorWindow::RetireScroll_Change);
   connect(control<QCheckBox>("RetiredCheck"), &QCheckBox::toggled, this,
           &WrestlerEditorWindow::RetiredCheck_Click);
   connect(control<QCheckBox>("DecidedCheck"), &QCheckBox::toggled, this,
@@ -355,11 +362,19 @@ void WrestlerEditorWindow::ClearStats() {
   control<LabelButton>("Label11")->setEnabled(true);
 }
 
-void WrestlerEditorWindow::ScrollValueLabel(QScrollBar* bar) {
+void WrestlerEditorWindow::ScrollValueLabel(const char* bar) {
+  auto* scroll = control<QScrollBar>(bar);
   for (const Bar& b : bars_) {
-    if (b.scroll == bar) b.label->setText(QString::fromStdString(NumberText(bar->value())));
+    if (b.scroll == scroll) b.label->setText(QString::fromStdString(NumberText(scroll->value())));
   }
 }
+
+void WrestlerEditorWindow::DrawScroll_Change() { ScrollValueLabel("DrawScroll"); }
+void WrestlerEditorWindow::AbilityScroll_Change() { ScrollValueLabel("AbilityScroll"); }
+void WrestlerEditorWindow::HCScroll_Change() { ScrollValueLabel("HCScroll"); }
+void WrestlerEditorWindow::MicScroll_Change() { ScrollValueLabel("MicScroll"); }
+void WrestlerEditorWindow::CharismaScroll_Change() { ScrollValueLabel("CharismaScroll"); }
+void WrestlerEditorWindow::RetireScroll_Change() { ScrollValueLabel("RetireScroll"); }
 
 void WrestlerEditorWindow::retirementBoxChanged(QCheckBox* box, QCheckBox* other,
                                                 const QString& word) {
@@ -835,7 +850,14 @@ Form4::Form4(WindowSet& windows) : WrestlerEditorWindow("Form4", Twin::Roster, w
   setBackground(Picture("form4"));
   connect(control<LabelButton>("Label3"), &LabelButton::clicked, this, &Form4::Label3_Click);
   connect(control<LabelButton>("Label5"), &LabelButton::clicked, this, &Form4::Label5_Click);
+  connectBar("CondScroll", &Form4::CondScroll_Change);
+  connectBar("MoraleScroll", &Form4::MoraleScroll_Change);
+  connectBar("MomScroll", &Form4::MomScroll_Change);
 }
+
+void Form4::CondScroll_Change() { ScrollValueLabel("CondScroll"); }
+void Form4::MoraleScroll_Change() { ScrollValueLabel("MoraleScroll"); }
+void Form4::MomScroll_Change() { ScrollValueLabel("MomScroll"); }
 
 void Form4::Label3_Click() {
   runBulkChange(

@@ -44,7 +44,13 @@ class WrestlerEditorWindow : public FormWindow {
   // Reactions, connected to the controls' change signals so that a change made
   // by code runs them as a change made by the player does.
   void List1_Click();                 // loads the selected wrestler: edit mode
-  void ScrollValueLabel(QScrollBar* bar);  // every bar's _Change: its value label
+  // Each scroll bar's change shows its value in its label (ScrollValueLabel).
+  void DrawScroll_Change();
+  void AbilityScroll_Change();
+  void HCScroll_Change();
+  void MicScroll_Change();
+  void CharismaScroll_Change();
+  void RetireScroll_Change();
   void RetiredCheck_Click();
   void DecidedCheck_Click();
   void PromCombo_Click();
@@ -65,6 +71,12 @@ class WrestlerEditorWindow : public FormWindow {
 
   // Enables List1 (and in the roster window the two mass label-buttons).
   void enableBrowsing(bool enabled);
+
+  // What every bar's change does: its value label shows its value.
+  void ScrollValueLabel(const char* bar);
+  // Runs the reaction whenever the bar's value changes.
+  template <typename Window>
+  void connectBar(const char* bar, void (Window::*reaction)());
 
   // A change to many wrestlers at once: the question with "Proceed?", the
   // change with its rewrite, then the notice (or what stopped the rewrite).
@@ -114,6 +126,9 @@ class Form4 : public WrestlerEditorWindow {
 
   void Label3_Click();  // MAKE ALL HAPPY
   void Label5_Click();  // MAKE ALL AVAILABLE
+  void CondScroll_Change();
+  void MoraleScroll_Change();
+  void MomScroll_Change();
 };
 
 class Form5 : public WrestlerEditorWindow {

@@ -252,6 +252,28 @@ TEST_F(WrestlerBrowseTest, TickingAndUntickingARetirementBox) {
   EXPECT_EQ(text(w, "AbilityLbl"), "42");
 }
 
+// Each bar has a change reaction of its own; moving one shows its value in
+// its own label and in no other.
+TEST_F(WrestlerBrowseTest, EachBarShowsItsValueInItsOwnLabel) {
+  const std::vector<std::pair<const char*, const char*>> bars = {
+      {"DrawScroll", "DrawLbl"},       {"AbilityScroll", "AbilityLbl"}, {"HCScroll", "HCLbl"},
+      {"MicScroll", "MicLbl"},         {"CharismaScroll", "CharismaLbl"},
+      {"RetireScroll", "RetireLbl"},   {"CondScroll", "CondLbl"},
+      {"MoraleScroll", "MoraleLbl"},   {"MomScroll", "MomLbl"}};
+  SaveBuilder save = ThreePromotions();
+  save.wrestler("Dax Reed").set(L::Retire, "12");
+  save.winLoss("Dax Reed", "Male", "1", "1", "50");
+  Form4& w = openRoster(save);
+  choose(w, "Dax Reed");
+  for (std::size_t k = 0; k < bars.size(); ++k) {
+    SCOPED_TRACE(bars[k].first);
+    bar(w, bars[k].first)->setValue(static_cast<int>(11 + k));
+    for (std::size_t m = 0; m <= k; ++m) {
+      EXPECT_EQ(text(w, bars[m].second), QString::number(11 + m)) << bars[m].second;
+    }
+  }
+}
+
 TEST_F(WrestlerBrowseTest, FreeAgentClearsAndLocksTheExpiryUntilAPromotionIsChosen) {
   SaveBuilder save = ThreePromotions();
   save.wrestler("Dax Reed", "apex Pro");
