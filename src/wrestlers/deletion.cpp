@@ -38,14 +38,19 @@ WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder
   // The roster editor lists only wrestlers the store has. One it no longer
   // has is a deletion pressed again after a write failed at his own files:
   // every change to the store was made then, and only the writes are left.
-  if (!FindWrestlerIndex(store, name)) {
-    WriteResult r =
-        ReleaseFromPlayerPromotion(store, folder, name, FirstWinLossEntry::AlreadyOut);
-    return r ? RewriteRosterFiles(store, folder) : r;
+  const bool present = FindWrestlerIndex(store, name).has_value();
+  // His win/loss entries are taken out once the release's files are written,
+  // since only his own files hold them: a deletion stopped by a failed write
+  // before then leaves them in place, and pressed again takes the same two.
+  if (WriteResult r =
+          ReleaseFromPlayerPromotion(store, folder, name, FirstWinLossEntry::LeaveAlone);
+      !r)
+    return r;
+  if (present) {
+    RemoveFirstWinLossEntry(store, name);  // the release's
+    RemoveFirstWrestler(store, name);
+    RemoveFirstWinLossEntry(store, name);  // and one more
   }
-  if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name); !r) return r;
-  RemoveFirstWrestler(store, name);
-  if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
   return RewriteRosterFiles(store, folder);
 }
 

@@ -92,16 +92,17 @@ void EraseFeudSlot(SavedGameStore& store, std::size_t k) {
   SetExistingItem(main, FeudSlot::AuxPairStart(k) + 1, "0");
 }
 
+void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name) {
+  if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
+}
+
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
                                        std::string_view nameIn, FirstWinLossEntry entry) {
   const std::string name(nameIn);  // the caller's text may live in the store
   ReplaceValets(store, name, WrestlerValue::NoValet, ValetScope::PlayersWrestlers);
 
-  // Only his first win/loss entry goes, with the momentum line beside it where
-  // the momentum file has one.
-  if (entry == FirstWinLossEntry::TakeOut) {
-    if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
-  }
+  // Only his first win/loss entry goes.
+  if (entry == FirstWinLossEntry::TakeOut) RemoveFirstWinLossEntry(store, name);
 
   const StoreList& main = store[L::MainData];
   for (std::size_t k = 0; k < FeudSlot::Count; ++k) {

@@ -50,13 +50,18 @@ void EraseFeudSlot(SavedGameStore& store, std::size_t k);
 // the first file that cannot be written and returns its error; the store then
 // holds the changes made before that write.
 //
-// His first win/loss entry goes too, unless the caller says it went already:
-// every other change of the release is the same when made twice, so a release
-// run again after a failed write ends where one run would have.
-enum class FirstWinLossEntry { TakeOut, AlreadyOut };
+// His first win/loss entry goes too, unless the caller has taken it out
+// already or takes it out itself. Every other change of the release is the
+// same when made twice, so a release run again after a failed write, leaving
+// that entry alone, ends where one run would have.
+enum class FirstWinLossEntry { TakeOut, LeaveAlone };
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
                                        std::string_view name,
                                        FirstWinLossEntry entry = FirstWinLossEntry::TakeOut);
+
+// Takes out the first win/loss entry of that name, with its momentum line
+// where the momentum file has one.
+void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name);
 
 // Whose valet lines a change of valets covers: the player's wrestlers, every
 // other wrestler (free agents included), or all of them.

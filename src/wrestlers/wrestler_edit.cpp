@@ -88,7 +88,7 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
     WriteContractAndStatus(store, i, e, RoleCode(edit.role));
   }
   if (e.promotion != player) {
-    const auto entry = releasedBefore ? FirstWinLossEntry::AlreadyOut : FirstWinLossEntry::TakeOut;
+    const auto entry = releasedBefore ? FirstWinLossEntry::LeaveAlone : FirstWinLossEntry::TakeOut;
     if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name, entry); !r) return r;
   }
   return RewriteRosterFiles(store, folder);

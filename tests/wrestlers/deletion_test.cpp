@@ -66,21 +66,22 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
   EXPECT_EQ(store.winLossCount(), 1u + entries + (entries == 3 ? 1u : 0u));
 }
 
-// A deletion whose wrestler, win/loss or momentum file could not be written
-// has made every change to the store; pressed again, it writes the files and
-// takes out no further entry of his.
-TEST_F(DeletionTest, ARetryAfterAFailedRosterFileWriteTakesOutNoFurtherEntry) {
+// After a write fault the player can press DELETE again. Whichever file
+// failed, the retry ends where one clean deletion ends: of his three entries
+// two go and the third stays.
+TEST_F(DeletionTest, ARetryAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
   const SaveBuilder save = RosterWithAce(3);
-  for (const std::string& failing : kRosterFiles) {
-    SCOPED_TRACE(failing);
+  const std::vector<std::string> files = Then(kReleaseFiles, kRosterFiles);
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE(files[k]);
     use(save);
     written.clear();
-    failAt = failing;
+    failAt = files[k];
     EXPECT_FALSE(DeleteRosterWrestler(store, *folder, kAce).ok());
     failAt.reset();
-    written.clear();
     ASSERT_TRUE(DeleteRosterWrestler(store, *folder, kAce).ok());
-    expectSave(AceDeleted(save, 3), Then(kReleaseFiles, kRosterFiles));
+    const std::vector<std::string> attempt(files.begin(), files.begin() + k + 1);
+    expectSave(AceDeleted(save, 3), Then(attempt, files));
   }
 }
 
@@ -131,7 +132,7 @@ TEST_F(DeletionTest, ANameNoWrestlerHasRemovesNothingYetRewritesTheFiles) {
   expectSave(save, Then(kReleaseFiles, kRosterFiles));
 }
 
-TEST_F(DeletionTest, AFailedReleaseLeavesTheWrestlerInTheStore) {
+TEST_F(DeletionTest, AFailedReleaseLeavesTheWrestlerAndHisEntriesInTheStore) {
   SaveBuilder save;
   save.wrestler(kAce);
   save.winLoss(kAce, "Male", "1", "1").winLoss(kAce, "Male", "2", "2");
@@ -141,7 +142,7 @@ TEST_F(DeletionTest, AFailedReleaseLeavesTheWrestlerInTheStore) {
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().fileName, "promotions.bv1");
   EXPECT_EQ(FindWrestlerIndex(store, kAce), 0u);
-  EXPECT_EQ(store.winLossCount(), 1u);  // the release had already taken the first entry
+  EXPECT_EQ(store.winLossCount(), 2u);
   EXPECT_EQ(onDisk("wrestlers.bv1"), save.fileBytes("wrestlers.bv1"));
 }
 
