@@ -35,10 +35,6 @@ void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
-  // The roster editor lists only wrestlers the store has. One it no longer
-  // has is a deletion pressed again after a write failed at his own files:
-  // every change to the store was made then, and only the writes are left.
-  const bool present = FindWrestlerIndex(store, name).has_value();
   // His win/loss entries are taken out once the release's files are written,
   // since only his own files hold them: a deletion stopped by a failed write
   // before then leaves them in place, and pressed again takes the same two.
@@ -46,11 +42,9 @@ WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder
           ReleaseFromPlayerPromotion(store, folder, name, FirstWinLossEntry::LeaveAlone);
       !r)
     return r;
-  if (present) {
-    RemoveFirstWinLossEntry(store, name);  // the release's
-    RemoveFirstWrestler(store, name);
-    RemoveFirstWinLossEntry(store, name);  // and one more
-  }
+  RemoveFirstWinLossEntry(store, name);  // the release's
+  RemoveFirstWrestler(store, name);
+  RemoveFirstWinLossEntry(store, name);  // and one more
   return RewriteRosterFiles(store, folder);
 }
 
@@ -60,6 +54,26 @@ WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
   if (WriteResult r = RemoveFromAllPromotions(store, folder, name); !r) return r;
   RemoveFirstWrestler(store, name);
   return RewriteWrestlersFile(folder, store);
+}
+
+namespace {
+
+// The files a deletion writes last, once every change to the store is made.
+bool IsOwnFile(std::string_view file, WrestlerWindow window) {
+  if (file == SaveFile::Wrestlers) return true;
+  return window == WrestlerWindow::Roster && (file == SaveFile::WinLoss || file == SaveFile::Momentum);
+}
+
+}  // namespace
+
+bool DeletionLeftOnlyWrites(const FileError& error, WrestlerWindow window) {
+  return IsOwnFile(error.fileName, window);
+}
+
+WriteResult FinishDeletion(const SavedGameStore& store, const SaveFolder& folder,
+                           WrestlerWindow window) {
+  return window == WrestlerWindow::Roster ? RewriteRosterFiles(store, folder)
+                                          : RewriteWrestlersFile(folder, store);
 }
 
 }  // namespace vm

@@ -19,10 +19,10 @@ enum class WrestlerWindow { Roster, Others };
 std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, WrestlerWindow window);
 
 // Deletes one of the player's wrestlers: releases him from the player's
-// promotion, removes the first wrestler of that name and then a second
-// win/loss entry of his where there is one (the release took the first), and
-// rewrites "wrestlers.bv1", "winloss.bv1" and "momentum.bv1" after the
-// release's four files. Stops at the first file that cannot be written and
+// promotion, then removes his first win/loss entry (the release's), the first
+// wrestler of that name and a second win/loss entry of his where there is
+// one, and rewrites "wrestlers.bv1", "winloss.bv1" and "momentum.bv1" after
+// the release's four files. Stops at the first file that cannot be written and
 // returns its error; nothing after that point is changed.
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view name);
@@ -33,6 +33,16 @@ WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder
 // line and feuds stay. Stops at the first file that cannot be written.
 WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                 std::string_view name);
+
+// Whether a deletion that failed with this error had made every change to
+// the store, so that only its last files are left to write: then it must not
+// run again, since it would take out the next wrestler or entry of the name.
+bool DeletionLeftOnlyWrites(const FileError& error, WrestlerWindow window);
+
+// Writes those last files of a deletion: the wrestler file, and for the
+// roster the win/loss and momentum files after it.
+WriteResult FinishDeletion(const SavedGameStore& store, const SaveFolder& folder,
+                           WrestlerWindow window);
 
 // Rewrites "wrestlers.bv1", "winloss.bv1" and "momentum.bv1", in that order;
 // stops at the first that fails.

@@ -293,6 +293,7 @@ void WrestlerEditorWindow::fillPromotions() {
 }
 
 void WrestlerEditorWindow::Open() {
+  unfinishedDeletion_.reset();  // the list is the store's again
   fillList();
   fillExpireYears();
   fillPromotions();
@@ -816,12 +817,22 @@ void WrestlerEditorWindow::DeleteWrestlerLbl_Click() {
   {
     const HourglassCursor hourglass(control<LabelButton>("DeleteWrestlerLbl"), ButtonCursor());
     const std::string wrestler = name();
-    result = roster() ? DeleteRosterWrestler(store(), windows_.saveFolder(), wrestler)
-                      : DeleteOtherWrestler(store(), windows_.saveFolder(), wrestler);
+    const WrestlerWindow window = roster() ? WrestlerWindow::Roster : WrestlerWindow::Others;
+    if (unfinishedDeletion_ == wrestler) {
+      // Pressed again after only his own files failed: he is already gone
+      // from the store, and what is left is to write them.
+      result = FinishDeletion(store(), windows_.saveFolder(), window);
+    } else {
+      result = roster() ? DeleteRosterWrestler(store(), windows_.saveFolder(), wrestler)
+                        : DeleteOtherWrestler(store(), windows_.saveFolder(), wrestler);
+    }
     if (result) {
+      unfinishedDeletion_.reset();
       fillList();
       ClearStats();
       enableBrowsing(list_->count() > 0);
+    } else if (DeletionLeftOnlyWrites(result.error(), window)) {
+      unfinishedDeletion_ = wrestler;
     }
   }
   if (!result) {

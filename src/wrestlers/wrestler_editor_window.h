@@ -117,6 +117,9 @@ class WrestlerEditorWindow : public FormWindow {
   WindowSet& windows_;
   QListWidget* list_;
   std::vector<Bar> bars_;  // in ClearStats order, RetireScroll last
+  // The wrestler whose deletion failed at his own files: still listed, but
+  // gone from the store, with only those files left to write.
+  std::optional<std::string> unfinishedDeletion_;
 };
 
 class Form4 : public WrestlerEditorWindow {

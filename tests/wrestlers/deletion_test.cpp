@@ -66,22 +66,56 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
   EXPECT_EQ(store.winLossCount(), 1u + entries + (entries == 3 ? 1u : 0u));
 }
 
-// After a write fault the player can press DELETE again. Whichever file
-// failed, the retry ends where one clean deletion ends: of his three entries
-// two go and the third stays.
+// After a write fault the player can press DELETE again. The editor runs the
+// deletion again, or, when only the wrestler's own files failed (he is gone
+// from the store by then), just writes them. Whichever file failed, the retry
+// ends where one clean deletion ends, even with a second wrestler of the same
+// name, who must not be taken for the first.
 TEST_F(DeletionTest, ARetryAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
-  const SaveBuilder save = RosterWithAce(3);
-  const std::vector<std::string> files = Then(kReleaseFiles, kRosterFiles);
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    SCOPED_TRACE(files[k]);
-    use(save);
-    written.clear();
-    failAt = files[k];
-    EXPECT_FALSE(DeleteRosterWrestler(store, *folder, kAce).ok());
-    failAt.reset();
-    ASSERT_TRUE(DeleteRosterWrestler(store, *folder, kAce).ok());
-    const std::vector<std::string> attempt(files.begin(), files.begin() + k + 1);
-    expectSave(AceDeleted(save, 3), Then(attempt, files));
+  SaveBuilder roster = RosterWithAce(3);
+  roster.wrestler(kAce).set(L::ShortName, "Second");
+  SaveBuilder others;
+  others.wrestler("Cal Rook", "Rival Pro").set(L::ShortName, "First");
+  others.wrestler("Cal Rook", "Free Agent").set(L::ShortName, "Second");
+  SaveBuilder othersAfter = others;
+  othersAfter.wrestlers().erase(othersAfter.wrestlers().begin());
+  const struct {
+    WrestlerWindow window;
+    SaveBuilder save;
+    SaveBuilder expected;
+    std::string name;
+    std::vector<std::string> files;
+  } cases[] = {
+      {WrestlerWindow::Roster, roster, AceDeleted(roster, 3), kAce,
+       Then(kReleaseFiles, kRosterFiles)},
+      {WrestlerWindow::Others, others, othersAfter, "Cal Rook",
+       Then(kReferenceFiles, {"wrestlers.bv1"})},
+  };
+  for (const auto& c : cases) {
+    auto remove = [&] {
+      return c.window == WrestlerWindow::Roster ? DeleteRosterWrestler(store, *folder, c.name)
+                                                : DeleteOtherWrestler(store, *folder, c.name);
+    };
+    for (std::size_t k = 0; k < c.files.size(); ++k) {
+      SCOPED_TRACE(c.name + " failing at " + c.files[k]);
+      use(c.save);
+      written.clear();
+      failAt = c.files[k];
+      const WriteResult failed = remove();
+      ASSERT_FALSE(failed.ok());
+      failAt.reset();
+      const bool onlyWrites = DeletionLeftOnlyWrites(failed.error(), c.window);
+      const WriteResult retried =
+          onlyWrites ? FinishDeletion(store, *folder, c.window) : remove();
+      ASSERT_TRUE(retried.ok());
+      // What the retry wrote: everything again, or all of his own files.
+      const std::vector<std::string> attempt(c.files.begin(), c.files.begin() + k + 1);
+      const std::vector<std::string> again(
+          onlyWrites ? c.files.begin() + (c.window == WrestlerWindow::Roster ? 4 : 3)
+                     : c.files.begin(),
+          c.files.end());
+      expectSave(c.expected, Then(attempt, again));
+    }
   }
 }
 

@@ -419,6 +419,34 @@ TEST_F(WrestlerSaveTest, AFailedDeletionWarnsAndKeepsHimLoaded) {
   EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis", "Vance Stone"}));
 }
 
+// When only his own file could not be written, he is already gone from the
+// store; DELETE pressed again writes it, and does not delete a second
+// wrestler of the same name.
+TEST_F(WrestlerSaveTest, DeletePressedAgainAfterHisOwnFileFailedDeletesNobodyElse) {
+  SaveBuilder save = Save();
+  save.wrestler("Dax Reed", "Free Agent").set(L::ShortName, "Other Dax");
+  Form5& w = openOthers(save);
+  choose(w, "Dax Reed");
+  setReadOnly(SaveFile::Wrestlers, true);
+  dialogs.expectQuestion(kDeleteQuestion, true);
+  dialogs.expectWarningContaining({"wrestlers.bv1", "read-only"});
+  clickLabel(w, "DeleteWrestlerLbl");
+  EXPECT_EQ(fileBytes(SaveFile::Wrestlers), save.fileBytes(SaveFile::Wrestlers));
+
+  setReadOnly(SaveFile::Wrestlers, false);
+  dialogs.expectQuestion(kDeleteQuestion, true);
+  dialogs.expectInformation("Deletion completed.");
+  clickLabel(w, "DeleteWrestlerLbl");
+
+  SaveBuilder expected = save;
+  auto& wrestlers = expected.wrestlers();
+  wrestlers.erase(std::find_if(wrestlers.begin(), wrestlers.end(),
+                               [](WrestlerSpec& x) { return x.get(L::NormalName) == "Dax Reed"; }));
+  Wrestler(expected, "Ely Trent").set(L::Valet, "no");
+  EXPECT_EQ(fileBytes(SaveFile::Wrestlers), expected.fileBytes(SaveFile::Wrestlers));
+  EXPECT_EQ(listItems(w), (QStringList{"Dax Reed", "Ely Trent"}));
+}
+
 TEST_F(WrestlerSaveTest, MassButtonsAskThenChangeOnlyThePlayersWrestlers) {
   SaveBuilder save = Save();
   Wrestler(save, "Dax Reed").set(L::Injury, "2");
