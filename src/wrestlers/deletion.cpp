@@ -45,7 +45,7 @@ WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder
   RemoveFirstWinLossEntry(store, name);  // the release's
   RemoveFirstWrestler(store, name);
   RemoveFirstWinLossEntry(store, name);  // and one more
-  return RewriteRosterFiles(store, folder);
+  return FinishDeletion(store, folder, WrestlerWindow::Roster);
 }
 
 WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
@@ -53,21 +53,14 @@ WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
   const std::string name(nameIn);
   if (WriteResult r = RemoveFromAllPromotions(store, folder, name); !r) return r;
   RemoveFirstWrestler(store, name);
-  return RewriteWrestlersFile(folder, store);
+  return FinishDeletion(store, folder, WrestlerWindow::Others);
 }
 
-namespace {
-
-// The files a deletion writes last, once every change to the store is made.
-bool IsOwnFile(std::string_view file, WrestlerWindow window) {
-  if (file == SaveFile::Wrestlers) return true;
-  return window == WrestlerWindow::Roster && (file == SaveFile::WinLoss || file == SaveFile::Momentum);
-}
-
-}  // namespace
-
+// A deletion's last files are those FinishDeletion writes.
 bool DeletionLeftOnlyWrites(const FileError& error, WrestlerWindow window) {
-  return IsOwnFile(error.fileName, window);
+  const std::string_view file = error.fileName;
+  return file == SaveFile::Wrestlers ||
+         (window == WrestlerWindow::Roster && (file == SaveFile::WinLoss || file == SaveFile::Momentum));
 }
 
 WriteResult FinishDeletion(const SavedGameStore& store, const SaveFolder& folder,
