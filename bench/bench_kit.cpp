@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "demo_save/demo_save.h"
-#include "store/save_layout.h"
+#include "model/store/save_layout.h"
 
 namespace vmbench {
 

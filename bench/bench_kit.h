@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/save_folder.h"
+#include "model/store/save_folder.h"
 
 namespace vm {
 class WindowSet;

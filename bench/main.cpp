@@ -13,15 +13,15 @@
 
 #include "app/window_set.h"
 #include "bench_kit.h"
-#include "common/numbers.h"
-#include "common/ui_dialogs.h"
-#include "home/home_window.h"
-#include "shows/attendance_window.h"
-#include "shows/feud_window.h"
-#include "shows/ppv_buys_window.h"
-#include "shows/viewership_window.h"
-#include "store/startup_window.h"
-#include "wrestlers/wrestler_editor_window.h"
+#include "model/common/numbers.h"
+#include "windows/kit/dialogs.h"
+#include "windows/home/home_window.h"
+#include "windows/shows/attendance_window.h"
+#include "windows/shows/feud_window.h"
+#include "windows/shows/ppv_buys_window.h"
+#include "windows/shows/viewership_window.h"
+#include "windows/start/startup_window.h"
+#include "windows/wrestlers/wrestler_editor_window.h"
 
 namespace vmbench {
 namespace {

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "bench_kit.h"
-#include "home/home_figures.h"
-#include "store/loader.h"
-#include "store/save_layout.h"
-#include "wrestlers/bulk_changes.h"
-#include "wrestlers/deletion.h"
-#include "wrestlers/wrestler_edit.h"
+#include "model/home/home_figures.h"
+#include "model/store/loader.h"
+#include "model/store/save_layout.h"
+#include "model/wrestlers/bulk_changes.h"
+#include "model/wrestlers/deletion.h"
+#include "model/wrestlers/wrestler_edit.h"
 
 namespace vmbench {
 namespace {

@@ -21,14 +21,14 @@
 
 #include "fuzz_checks.h"
 #include "safety/rewrite_every_file.h"
-#include "home/home_figures.h"
-#include "store/loader.h"
-#include "store/save_folder.h"
-#include "store/save_layout.h"
-#include "store/saved_game_store.h"
-#include "wrestlers/bulk_changes.h"
-#include "wrestlers/deletion.h"
-#include "wrestlers/rename.h"
+#include "model/home/home_figures.h"
+#include "model/store/loader.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
+#include "model/wrestlers/bulk_changes.h"
+#include "model/wrestlers/deletion.h"
+#include "model/wrestlers/rename.h"
 
 namespace {
 

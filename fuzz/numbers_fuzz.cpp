@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/numbers.h"
+#include "model/common/numbers.h"
 #include "fuzz_checks.h"
-#include "store/encodings.h"
-#include "store/saved_game_store.h"
-#include "wrestlers/wrestler_load.h"
+#include "model/store/encodings.h"
+#include "model/store/saved_game_store.h"
+#include "model/wrestlers/wrestler_load.h"
 
 namespace {
 

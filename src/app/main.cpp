@@ -1,9 +1,9 @@
 #include <QApplication>
 
 #include "app/window_set.h"
-#include "common/ui_dialogs.h"
-#include "common/ui_kit.h"
-#include "store/startup_window.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_kit.h"
+#include "windows/start/startup_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

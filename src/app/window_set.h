@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "store/save_folder.h"
+#include "model/store/save_folder.h"
 
 namespace vm {
 

@@ -12,9 +12,9 @@
 
 #include "safety/child_process.h"
 #include "safety/rewrite_every_file.h"
-#include "store/loader.h"
-#include "store/save_folder.h"
-#include "store/save_layout.h"
+#include "model/store/loader.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
 #include "support/save_builder.h"
 
 namespace vmtest {

@@ -2,9 +2,9 @@
 // each of them; stops at the first that fails.
 #pragma once
 
-#include "store/save_folder.h"
-#include "store/save_layout.h"
-#include "store/saved_game_store.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
 
 namespace vmtest {
 

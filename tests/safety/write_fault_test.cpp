@@ -10,8 +10,8 @@
 #include <string>
 
 #include "safety/child_process.h"
-#include "store/save_folder.h"
-#include "store/save_layout.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
 #include "support/save_builder.h"
 
 namespace vmtest {

@@ -13,15 +13,15 @@
 #include <functional>
 #include <string>
 
-#include "home/home_window.h"
+#include "windows/home/home_window.h"
 #include "safety/folder_snapshot.h"
-#include "shows/ppv_buys_window.h"
-#include "store/encodings.h"
-#include "store/save_chooser_window.h"
-#include "store/save_folder.h"
-#include "store/save_layout.h"
+#include "windows/shows/ppv_buys_window.h"
+#include "model/store/encodings.h"
+#include "windows/start/save_chooser_window.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
 #include "support/ui_window_fixture.h"
-#include "wrestlers/wrestler_editor_window.h"
+#include "windows/wrestlers/wrestler_editor_window.h"
 
 namespace vm {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/save_layout.h"
-#include "store/saved_game_store.h"
+#include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
 
 namespace vmtest {
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "common/ui_dialogs.h"
+#include "windows/kit/dialogs.h"
 
 namespace vmtest {
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include "store/loader.h"
-#include "store/save_chooser_window.h"
+#include "model/store/loader.h"
+#include "windows/start/save_chooser_window.h"
 
 namespace vmtest {
 

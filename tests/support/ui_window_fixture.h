@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/window_set.h"
-#include "common/ui_kit.h"
+#include "windows/kit/window_kit.h"
 #include "support/save_builder.h"
 #include "support/ui_scripted_dialogs.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "demo_save/demo_save.h"
-#include "store/loader.h"
-#include "store/save_layout.h"
+#include "model/store/loader.h"
+#include "model/store/save_layout.h"
 #include "support/save_builder.h"
 
 namespace {

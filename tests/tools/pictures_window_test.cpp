@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "common/ui_kit.h"
+#include "windows/kit/window_kit.h"
 
 namespace {
 

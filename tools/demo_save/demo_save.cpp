@@ -8,12 +8,12 @@
 #include <set>
 #include <system_error>
 
-#include "common/numbers.h"
+#include "model/common/numbers.h"
 #include "demo_save/demo_names.h"
-#include "store/encodings.h"
-#include "store/save_folder.h"
-#include "store/save_layout.h"
-#include "store/saved_game_store.h"
+#include "model/store/encodings.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
 
 namespace vmdemo {
 

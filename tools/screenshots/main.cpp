@@ -11,17 +11,17 @@
 #include <iostream>
 
 #include "app/window_set.h"
-#include "common/ui_dialogs.h"
-#include "common/ui_kit.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_kit.h"
 #include "demo_save/demo_save.h"
-#include "home/home_window.h"
-#include "shows/attendance_window.h"
-#include "shows/feud_window.h"
-#include "shows/ppv_buys_window.h"
-#include "shows/viewership_window.h"
-#include "store/save_chooser_window.h"
-#include "store/startup_window.h"
-#include "wrestlers/wrestler_editor_window.h"
+#include "windows/home/home_window.h"
+#include "windows/shows/attendance_window.h"
+#include "windows/shows/feud_window.h"
+#include "windows/shows/ppv_buys_window.h"
+#include "windows/shows/viewership_window.h"
+#include "windows/start/save_chooser_window.h"
+#include "windows/start/startup_window.h"
+#include "windows/wrestlers/wrestler_editor_window.h"
 
 namespace {
 

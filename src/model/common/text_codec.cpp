@@ -1,0 +1,51 @@
+#include "model/common/text_codec.h"
+
+#include <array>
+
+namespace vm {
+
+namespace {
+
+// Unicode for bytes 0x80 to 0x9F; undefined places keep their own value.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t Decode(unsigned char b) {
+  return b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+}
+
+std::optional<unsigned char> Encode(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] == c) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString ShowText(std::string_view bytes) {
+  QString text;
+  text.resize(static_cast<qsizetype>(bytes.size()));
+  QChar* out = text.data();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    out[i] = QChar(Decode(static_cast<unsigned char>(bytes[i])));
+  }
+  return text;
+}
+
+std::optional<std::string> StoreText(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar c : text) {
+    const auto b = Encode(c.unicode());
+    if (!b) return std::nullopt;
+    bytes.push_back(static_cast<char>(*b));
+  }
+  return bytes;
+}
+
+}  // namespace vm

@@ -1,0 +1,185 @@
+// A save folder on disk: reading its files as lines and replacing them whole.
+#pragma once
+
+#include <filesystem>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/store/file_bytes.h"
+
+namespace vm {
+
+class SavedGameStore;
+class StoreList;
+
+// A file operation that failed: which file, and why.
+struct FileError {
+  std::string fileName;  // the file's own name, for example "promotions.bv1"
+  std::string path;      // the full path that was used
+  std::string reason;    // the system's reason, in plain words
+
+  // "Could not write "promotions.bv1": <reason>" style text for a message box.
+  std::string describe(std::string_view action) const;
+};
+
+// The outcome of a write: nothing, or the error that stopped it.
+class [[nodiscard]] WriteResult {
+ public:
+  WriteResult() = default;
+  WriteResult(FileError error) : error_(std::move(error)) {}  // NOLINT: implicit by design
+  bool ok() const { return !error_; }
+  explicit operator bool() const { return ok(); }
+  const FileError& error() const { return *error_; }
+
+ private:
+  std::optional<FileError> error_;
+};
+
+// Splits bytes into lines at CR LF, LF or a lone CR. A final line terminator
+// ends the last line rather than starting an empty one.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Joins lines, each followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// The folder of a save: the game folder, "Saved Games", then the save's name.
+std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
+                                     std::string_view saveName);
+
+// Asks for memory that is about to be read; a hint only.
+inline void PrefetchForRead([[maybe_unused]] const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address);
+#endif
+}
+
+// The lines of a file being replaced, each followed by CR LF. They are
+// gathered into large pieces and handed on piece by piece, so that a large
+// file is never built whole in memory.
+class LineWriter {
+ public:
+  // The size of the pieces handed on.
+  static constexpr std::size_t kPiece = 1024 * 1024;
+
+  void line(std::string_view text) { lines(&text, 1); }
+
+  // Many lines at once: items[0] to items[count - 1], anything that gives a
+  // string_view. Where the text of item i + kAhead may lie apart from the
+  // item (a std::string's long text), it is asked for while item i is put.
+  template <std::size_t kAhead = 0, typename Item>
+  void lines(const Item* items, std::size_t count) {
+    // Kept in locals: the bytes written could otherwise, for all the
+    // compiler knows, change the members in the middle of the loop.
+    char* const piece = piece_.get();
+    std::size_t used = used_;
+    for (std::size_t i = 0; i < count; ++i) {
+      if constexpr (kAhead > 0) {
+        if (i + kAhead < count) PrefetchForRead(std::string_view(items[i + kAhead]).data());
+      }
+      const std::string_view text(items[i]);
+      const std::size_t size = text.size() + 2;
+      if (size > kPiece - used) [[unlikely]] {
+        used_ = used;
+        flush();
+        used = 0;
+        if (size > kPiece) {
+          longLine(text);
+          continue;
+        }
+      }
+      char* to = piece + used;
+      CopyBytes(to, text);
+      to[text.size()] = '\r';
+      to[text.size() + 1] = '\n';
+      used += size;
+    }
+    used_ = used;
+  }
+
+ private:
+  friend class SaveFolder;
+  using Pieces = std::function<bool(std::string_view piece)>;
+
+  explicit LineWriter(const Pieces& put) : piece_(new char[kPiece]), put_(put) {}
+  // Hands on what has been gathered; after a piece could not be written the
+  // rest is dropped, since the file will not be replaced.
+  void flush();
+  void longLine(std::string_view text);
+
+  // Lines are mostly short: copies of a fixed size need no library call.
+  static void CopyBytes(char* to, std::string_view from) {
+    const std::size_t n = from.size();
+    const char* p = from.data();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, p, 8);
+      std::memcpy(to + n - 8, p + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, p, 4);
+      std::memcpy(to + n - 4, p + n - 4, 4);
+    } else if (n > 16) {
+      std::memcpy(to, p, n);
+    } else if (n > 0) {  // one to three bytes: first, middle and last
+      to[0] = p[0];
+      to[n / 2] = p[n / 2];
+      to[n - 1] = p[n - 1];
+    }
+  }
+
+  std::unique_ptr<char[]> piece_;
+  std::size_t used_ = 0;
+  const Pieces& put_;
+  bool failed_ = false;
+};
+
+class SaveFolder {
+ public:
+  explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  const std::filesystem::path& path() const { return folder_; }
+  std::filesystem::path filePath(std::string_view fileName) const;
+
+  // Reads a whole file in one go.
+  std::optional<FileError> readFile(std::string_view fileName, std::string& bytes) const;
+  std::optional<FileError> readFile(std::string_view fileName, FileBytes& bytes) const;
+
+  // Replaces a file whole and atomically: the bytes go to a temporary file
+  // beside it (".<file name>.vaultmend-tmp"), which is flushed to disk and
+  // renamed over the old file. On failure the old file is left as it was and
+  // the temporary is removed; one left by a run that was killed mid-write is
+  // replaced by the next rewrite of that file. A folder, or a file marked
+  // read-only, is refused.
+  WriteResult replaceFile(std::string_view fileName, std::string_view bytes) const;
+  // The same, with the lines that writeLines gives the writer it is handed.
+  WriteResult replaceFileByLines(std::string_view fileName,
+                                 const std::function<void(LineWriter&)>& writeLines) const;
+
+  // Seen before every write with the file's name; a returned reason makes the
+  // write fail with it (tests use this to record and to inject faults).
+  using WriteHook = std::function<std::optional<std::string>(std::string_view fileName)>;
+  void setWriteHook(WriteHook hook) { hook_ = std::move(hook); }
+
+ private:
+  // The replacement, with the file's bytes handed to it in pieces by produce.
+  WriteResult replaceWith(std::string_view fileName,
+                          const std::function<void(const LineWriter::Pieces&)>& produce) const;
+
+  std::filesystem::path folder_;
+  WriteHook hook_;
+};
+
+// Replaces a file by one store list, one item per line.
+WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
+                            const StoreList& list);
+
+// "wrestlers.bv1" from the 32 wrestler columns, 32 lines per wrestler.
+WriteResult RewriteWrestlersFile(const SaveFolder& folder, const SavedGameStore& store);
+
+// "winloss.bv1" from the four win/loss columns, 4 lines per entry.
+WriteResult RewriteWinLossFile(const SaveFolder& folder, const SavedGameStore& store);
+
+}  // namespace vm

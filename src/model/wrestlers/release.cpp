@@ -1,0 +1,136 @@
+#include "model/wrestlers/release.h"
+
+#include <string>
+
+#include "model/store/save_layout.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::array<PromotionNameSlot, 23> MakeNameSlots() {
+  std::array<PromotionNameSlot, 23> slots{};
+  std::size_t n = 0;
+  slots[n++] = {PromotionLine::WrestlerRefLine, PromotionLine::NoWrestler, true,
+                PromotionLine::WrestlerRefLineCompanion, PromotionLine::EmptyPlace};
+  for (std::size_t line : PromotionLine::WrestlerRefPairs) slots[n++] = {line, "", true, line + 1, ""};
+  for (std::size_t line : PromotionLine::WrestlerRefSingles) slots[n++] = {line, "", false, 0, ""};
+  for (std::size_t i = 0; i < PromotionLine::WrestlerRefListLines; ++i) {
+    slots[n++] = {PromotionLine::WrestlerRefListFirst + i, PromotionLine::EmptyPlace, false, 0, ""};
+  }
+  return slots;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+const std::array<PromotionNameSlot, 23> kPromotionNameSlots = MakeNameSlots();
+
+void SetExistingItem(StoreList& list, std::size_t index, std::string_view value) {
+  if (index < list.length()) list.set(index, std::string(value));
+}
+
+void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
+                   ValetScope scope) {
+  const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  const StoreList& promotion = store[L::Promotion];
+  StoreList& valet = store[L::Valet];
+  for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
+    if (valet.read(i) != name) continue;
+    const bool players = promotion.read(i) == player;
+    if ((scope == ValetScope::PlayersWrestlers && !players) ||
+        (scope == ValetScope::OtherWrestlers && players))
+      continue;
+    valet.set(i, std::string(value));
+  }
+}
+
+void ClearPromotionNameSlots(SavedGameStore& store, std::size_t r, std::string_view name) {
+  StoreList& promotions = store[L::Promotions];
+  for (const PromotionNameSlot& slot : kPromotionNameSlots) {
+    if (promotions.read(r + slot.line) != name) continue;
+    SetExistingItem(promotions, r + slot.line, slot.cleared);
+    if (slot.hasCompanion) SetExistingItem(promotions, r + slot.companion, slot.companionCleared);
+  }
+}
+
+bool HoldsTitle(const SavedGameStore& store, std::size_t c, std::string_view name) {
+  const StoreList& titles = store[L::Championships];
+  const std::string& tags = titles.read(c + ChampionshipLine::TitleTags);
+  const bool singles = Contains(tags, "<TYP=SING>");
+  const bool trio = Contains(tags, "<TYP=TRIO>");
+  const bool team = trio || Contains(tags, "<TYP=TAG>");
+  return (singles && titles.read(c + ChampionshipLine::TitleHolder) == name) ||
+         (team && titles.read(c + ChampionshipLine::TitleHolderMember1) == name) ||
+         (team && titles.read(c + ChampionshipLine::TitleHolderMember2) == name) ||
+         (trio && titles.read(c + ChampionshipLine::TitleHolderMember3) == name);
+}
+
+void VacateChampionship(SavedGameStore& store, std::size_t c) {
+  StoreList& titles = store[L::Championships];
+  SetExistingItem(titles, c + ChampionshipLine::TitleHolder, ChampionshipLine::Vacant);
+  SetExistingItem(titles, c + ChampionshipLine::TitleHolderMember1, "");
+  SetExistingItem(titles, c + ChampionshipLine::TitleHolderMember2, "");
+  SetExistingItem(titles, c + ChampionshipLine::TitleHolderMember3, "");
+  SetExistingItem(titles, c + ChampionshipLine::HolderCounter1, "0");
+  SetExistingItem(titles, c + ChampionshipLine::HolderCounter2, "0");
+  StoreList& history = store[L::TitleHistory];
+  history.append(titles.read(c + ChampionshipLine::TitleName));
+  history.append(InGameDateText(store));
+  history.append(std::string(TitleHistoryEntry::Vacated));
+}
+
+void EraseFeudSlot(SavedGameStore& store, std::size_t k) {
+  StoreList& main = store[L::MainData];
+  const std::size_t s = FeudSlot::Start(k);
+  for (std::size_t n = 0; n < FeudSlot::Lines; ++n) SetExistingItem(main, s + n, "");
+  for (std::size_t n = 0; n < 3; ++n) SetExistingItem(main, FeudSlot::AuxTripleStart(k) + n, "0");
+  SetExistingItem(main, FeudSlot::AuxPairStart(k), "-");
+  SetExistingItem(main, FeudSlot::AuxPairStart(k) + 1, "0");
+}
+
+void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name) {
+  if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
+}
+
+WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
+                                       std::string_view nameIn, FirstWinLossEntry entry) {
+  const std::string name(nameIn);  // the caller's text may live in the store
+  ReplaceValets(store, name, WrestlerValue::NoValet, ValetScope::PlayersWrestlers);
+
+  // Only his first win/loss entry goes.
+  if (entry == FirstWinLossEntry::TakeOut) RemoveFirstWinLossEntry(store, name);
+
+  const StoreList& main = store[L::MainData];
+  for (std::size_t k = 0; k < FeudSlot::Count; ++k) {
+    const std::size_t s = FeudSlot::Start(k);
+    bool named = false;
+    for (std::size_t p = FeudSlot::FeudParticipant1; p <= FeudSlot::FeudParticipant4; ++p)
+      named = named || main.read(s + p) == name;
+    if (named) EraseFeudSlot(store, k);
+  }
+  if (WriteResult r = RewriteListFile(folder, SaveFile::MainData, store[L::MainData]); !r) return r;
+
+  for (std::size_t r : FindPlayerPromotionRecord(store)) ClearPromotionNameSlots(store, r, name);
+  if (WriteResult r = RewriteListFile(folder, SaveFile::Promotions, store[L::Promotions]); !r)
+    return r;
+
+  const std::string player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  ForEachRecord(store[L::Championships], ChampionshipLine::RecordLines, [&](std::size_t c) {
+    if (store[L::Championships].read(c + ChampionshipLine::TitleOwner) == player &&
+        HoldsTitle(store, c, name))
+      VacateChampionship(store, c);
+  });
+  return RewriteTitleFiles(store, folder);
+}
+
+WriteResult RewriteTitleFiles(const SavedGameStore& store, const SaveFolder& folder) {
+  if (WriteResult r = RewriteListFile(folder, SaveFile::Championships, store[L::Championships]); !r)
+    return r;
+  return RewriteListFile(folder, SaveFile::TitleHistory, store[L::TitleHistory]);
+}
+
+}  // namespace vm

@@ -1,0 +1,89 @@
+// Releasing a wrestler from the player's promotion: his valets, his win/loss
+// entry, his feuds, the player's promotion lines that name him and the
+// player's championships he holds. The shared steps are used by the removal
+// from every promotion too.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "model/store/save_folder.h"
+#include "model/store/saved_game_store.h"
+
+namespace vm {
+
+// A line of a promotion record that names a wrestler, with what clearing it
+// writes into it and, for lines that have one, into its companion line.
+struct PromotionNameSlot {
+  std::size_t line;
+  std::string_view cleared;
+  bool hasCompanion;
+  std::size_t companion;
+  std::string_view companionCleared;
+};
+
+// The name slots in the order they are tested: +7, the four pairs, the two
+// singles, then the sixteen list lines.
+extern const std::array<PromotionNameSlot, 23> kPromotionNameSlots;
+
+// Clears each name slot of the promotion record starting at line r that
+// equals the name, with its companion line where it has one.
+void ClearPromotionNameSlots(SavedGameStore& store, std::size_t r, std::string_view name);
+
+// True when the name holds the championship starting at line c: as singles
+// holder of a "<TYP=SING>" title, as first or second member of a "<TYP=TAG>"
+// or "<TYP=TRIO>" title, or as third member of a "<TYP=TRIO>" title.
+bool HoldsTitle(const SavedGameStore& store, std::size_t c, std::string_view name);
+
+// Marks the championship starting at line c vacant and appends its title
+// history entry: the title's name, today's in-game date and "Vacated".
+void VacateChampionship(SavedGameStore& store, std::size_t c);
+
+// Empties feud slot k (0 to 9) and resets its two groups of companion lines.
+void EraseFeudSlot(SavedGameStore& store, std::size_t k);
+
+// Takes the wrestler out of everything tied to the player's promotion and
+// rewrites "maindata.bv1", "promotions.bv1", "championships.bv1" and
+// "titlehistory.bv1", in that order, even when nothing named him. The
+// wrestler, win/loss and momentum files are the caller's to rewrite. Stops at
+// the first file that cannot be written and returns its error; the store then
+// holds the changes made before that write.
+//
+// His first win/loss entry goes too, unless the caller has taken it out
+// already or takes it out itself. Every other change of the release is the
+// same when made twice, so a release run again after a failed write, leaving
+// that entry alone, ends where one run would have.
+enum class FirstWinLossEntry { TakeOut, LeaveAlone };
+WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
+                                       std::string_view name,
+                                       FirstWinLossEntry entry = FirstWinLossEntry::TakeOut);
+
+// Takes out the first win/loss entry of that name, with its momentum line
+// where the momentum file has one.
+void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name);
+
+// Whose valet lines a change of valets covers: the player's wrestlers, every
+// other wrestler (free agents included), or all of them.
+enum class ValetScope { PlayersWrestlers, OtherWrestlers, Everyone };
+
+// Sets to the value every Valet line in scope that equals the name.
+void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
+                   ValetScope scope);
+
+// Rewrites "championships.bv1", then "titlehistory.bv1"; stops at the first
+// that fails.
+WriteResult RewriteTitleFiles(const SavedGameStore& store, const SaveFolder& folder);
+
+// Writes an item only where the list has one, so that a file the game cut
+// short keeps the length it was loaded with.
+void SetExistingItem(StoreList& list, std::size_t index, std::string_view value);
+
+// Calls fn(start) for every record of the list, that is every multiple of the
+// record length at which the list has a line.
+template <typename Fn>
+void ForEachRecord(const StoreList& list, std::size_t recordLines, Fn fn) {
+  for (std::size_t start = 0; start < list.length(); start += recordLines) fn(start);
+}
+
+}  // namespace vm

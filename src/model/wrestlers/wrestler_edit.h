@@ -1,0 +1,96 @@
+// Saving an edited wrestler: the values an editor read from its controls go
+// into the wrestler's store entries, the follow-up runs (a release from the
+// player's promotion, or the renaming of his references), and the files are
+// rewritten.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/store/save_folder.h"
+#include "model/store/saved_game_store.h"
+
+namespace vm {
+
+// Captions of the editors' availability label.
+namespace StatusCaption {
+inline constexpr std::string_view Available = "Wrestler is available";
+inline constexpr std::string_view Unavailable = "Wrestler is unavailable";
+}  // namespace StatusCaption
+
+// The roles the roster editor offers and the codes stored for them.
+struct RoleChoice {
+  std::string_view shown;
+  std::string_view code;
+};
+inline constexpr std::array<RoleChoice, 4> kRoleChoices = {{
+    {"Lower Carder", "1"},
+    {"Mid Carder", "2"},
+    {"Upper Carder", "3"},
+    {"Non-Wrestling", "0"},
+}};
+
+// The stored code of a role shown in the editor; "0" for any other text.
+std::string_view RoleCode(std::string_view shown);
+
+// What both editors read from their controls, as the bytes to store. Scroll
+// bar values come as whole-number text ("37").
+struct EditedWrestler {
+  std::string drawValue;    // DrawScroll
+  std::string ability;      // AbilityScroll
+  std::string hardcore;     // HCScroll
+  std::string micSkills;    // MicScroll
+  std::string charisma;     // CharismaScroll
+  std::string retire;       // caption of RetireLbl: "R", "D" or a number
+  std::string promotion;    // text of PromCombo
+  std::string gender;       // text of GenderCombo
+  std::string disp;         // text of DispCombo
+  std::string weightClass;  // text of WeightCombo
+  std::string expireMonth;  // text of ExpireMonthCombo
+  std::string expireYear;   // text of ExpireYearCombo
+  std::string wages;        // text of WagesTxt as typed
+  std::string status;       // caption of WrestlerStatus
+};
+
+// The roster window's values (the player's contracted wrestlers).
+struct RosterWrestlerEdit {
+  EditedWrestler common;
+  std::string cond;      // caption of CondLbl: "Inj" or a number
+  std::string morale;    // MoraleScroll
+  std::string role;      // text of RoleCombo
+  std::string wins;      // text of WinsTxt as typed
+  std::string losses;    // text of LossesTxt as typed
+  std::string momentum;  // MomScroll
+};
+
+// The other-wrestlers window's values.
+struct OtherWrestlerEdit {
+  EditedWrestler common;
+  std::string normalName;     // text of NormalNameTxt
+  std::string shortName;      // text of ShortNameTxt
+  std::string longName;       // text of LongNametxt
+  std::string indieBookings;  // text of IndieBookingsCombo
+  std::string basedIn;        // text of BasedInCombo: "USA", "UK", "Japan" or "Other"
+};
+
+// Saves the roster window's wrestler called name (the list's text): writes the
+// values into the first wrestler of that name (nothing when there is none);
+// the gender, with the genders of all his win/loss entries, only when it
+// changed; wins, losses and momentum at every win/loss entry of his (momentum
+// only where the momentum file has a line for the entry). When the promotion
+// chosen is not the player's, releases him (four files), then rewrites
+// "wrestlers.bv1", "winloss.bv1" and "momentum.bv1". Stops at the first file
+// that cannot be written and returns its error.
+WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
+                                  std::string_view name, const RosterWrestlerEdit& edit);
+
+// Saves the other-wrestlers window's wrestler called name: writes the values,
+// names, indie bookings and based-in tag into the first wrestler of that name
+// (nothing when there is none). When the Normal Name changed, renames his
+// references (three files), then rewrites "wrestlers.bv1". Stops at the first
+// file that cannot be written and returns its error.
+WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
+                                 std::string_view name, const OtherWrestlerEdit& edit);
+
+}  // namespace vm

@@ -1,0 +1,101 @@
+#include "windows/kit/edit_ok.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+#include "model/common/numbers.h"
+#include "model/common/text_codec.h"
+#include "windows/kit/dialogs.h"
+
+namespace vm {
+
+namespace {
+const QString kEdit = QStringLiteral("EDIT");
+const QString kOk = QStringLiteral("OK");
+const char* const kTypingLimit = "typingLimit";
+}  // namespace
+
+void PutBoxText(TextBox* box, const QString& text) {
+  const QVariant saved = box->property(kTypingLimit);
+  const int limit = saved.isValid() ? saved.toInt() : box->maxLength();
+  if (!saved.isValid()) {
+    box->setProperty(kTypingLimit, limit);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString& typed) {
+      if (typed.size() <= limit && box->maxLength() != limit) box->setMaxLength(limit);
+    });
+  }
+  box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  box->setText(text);
+}
+
+EditOkGroup::EditOkGroup(Dialogs& dialogs, Style style, QObject* parent)
+    : QObject(parent), dialogs_(dialogs), style_(std::move(style)) {}
+
+void EditOkGroup::addRow(Row row) {
+  const std::size_t index = rows_.size();
+  connect(row.editLabel, &LabelButton::clicked, this, [this, index] { click(index); });
+  rows_.push_back(std::move(row));
+}
+
+void EditOkGroup::click(std::size_t row) {
+  const QString caption = rows_.at(row).editLabel->text();
+  if (caption == kEdit) {
+    startEditing(row);
+  } else if (caption == kOk) {
+    finishEditing(row);
+  }
+}
+
+void EditOkGroup::lockOthers(std::size_t row, bool locked) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (i != row) rows_[i].editLabel->setEnabled(!locked);
+  }
+  for (QWidget* label : locked_) label->setEnabled(!locked);
+}
+
+void EditOkGroup::startEditing(std::size_t row) {
+  Row& r = rows_[row];
+  if (style_.homeScreen) {
+    style_.overview->setText(kRevertHint);
+    r.box->setText(QString());
+    PutBoxText(r.box, r.storedText());
+  }
+  r.editLabel->setText(kOk);
+  lockOthers(row, true);
+  if (!style_.homeScreen) r.figureLabel->hide();
+  r.box->show();
+  if (style_.homeScreen) {
+    r.box->setFocus();
+    r.box->setSelection(0, r.box->text().size());
+  }
+}
+
+void EditOkGroup::backToViewing(std::size_t row) {
+  Row& r = rows_[row];
+  r.editLabel->setText(kEdit);
+  lockOthers(row, false);
+  r.box->hide();
+  r.figureLabel->show();
+}
+
+void EditOkGroup::finishEditing(std::size_t row) {
+  Row& r = rows_[row];
+  if (style_.homeScreen) style_.overview->setText(style_.overviewText());
+  const QString typed = r.box->text();
+  if (typed.isEmpty()) {
+    if (!style_.homeScreen) PutBoxText(r.box, r.storedText());
+    backToViewing(row);
+    return;
+  }
+  const std::optional<std::string> bytes = StoreText(typed);
+  if (!bytes || !ValidateWholeFigure(*bytes, r.lower, r.upper)) {
+    dialogs_.warn(r.rejectMessage);
+    return;
+  }
+  const WriteResult written = r.store(*bytes);
+  backToViewing(row);
+  if (!written) dialogs_.warn(WriteFailureText(written.error()));
+}
+
+}  // namespace vm

@@ -1,0 +1,82 @@
+// Editing one figure in place: a label-button whose caption is the state
+// ("EDIT" while viewing, "OK" while editing), a text box, and a figure label.
+// OK with a blank box reverts; any other text must pass ValidateWholeFigure
+// before the row stores it. One group serves every window that edits figures
+// this way; its Style holds the points where the windows differ.
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "windows/kit/window_kit.h"
+#include "model/store/save_folder.h"
+
+namespace vm {
+
+class Dialogs;
+
+// Puts a figure into a row's box whole, even one longer than the box lets the
+// player type (a figure written into the save by other means), so that OK never
+// stores a cut-down figure; the box's own limit applies again once an edit
+// brings the text within it.
+void PutBoxText(TextBox* box, const QString& text);
+
+class EditOkGroup : public QObject {
+  Q_OBJECT
+ public:
+  struct Style {
+    // The home screen's way: EDIT shows the revert hint in the overview and
+    // fills the box from the store, gives it the focus and selects its text;
+    // OK puts the overview back first; a blank OK leaves the box empty.
+    // Otherwise: EDIT hides the figure label and leaves the box as it is; a
+    // blank OK refills the box from the store and shows the label again.
+    bool homeScreen = false;
+    QLabel* overview = nullptr;                  // home screen only
+    std::function<QString()> overviewText;       // home screen only: the save overview
+  };
+
+  struct Row {
+    LabelButton* editLabel = nullptr;
+    TextBox* box = nullptr;
+    QLabel* figureLabel = nullptr;
+    std::optional<double> lower, upper;
+    QString rejectMessage;
+    // The stored figure as the box shows it.
+    std::function<QString()> storedText;
+    // Stores an accepted figure (bytes as typed), sets the figure label, and
+    // rewrites a file where the window writes at once.
+    std::function<WriteResult(const std::string& typed)> store;
+  };
+
+  static inline const QString kRevertHint =
+      QStringLiteral("To revert to the saved figure, click OK while the text is blank");
+
+  EditOkGroup(Dialogs& dialogs, Style style, QObject* parent = nullptr);
+
+  // Adds a row; its EDIT label's clicks run click() for it.
+  void addRow(Row row);
+  // Labels disabled while any row is editing, besides the other rows' EDIT labels.
+  void setLockedLabels(std::vector<QWidget*> labels) { locked_ = std::move(labels); }
+
+  // The click of a row's EDIT/OK label.
+  void click(std::size_t row);
+
+ private:
+  void startEditing(std::size_t row);
+  void finishEditing(std::size_t row);
+  void backToViewing(std::size_t row);
+  void lockOthers(std::size_t row, bool locked);
+
+  Dialogs& dialogs_;
+  Style style_;
+  std::vector<Row> rows_;
+  std::vector<QWidget*> locked_;
+};
+
+}  // namespace vm

@@ -1,0 +1,304 @@
+#include "windows/kit/window_kit.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+
+#include "windows/kit/dialogs.h"
+
+namespace vm {
+
+QColor BgrColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void SetColours(QWidget* widget, int foreground, std::optional<int> background) {
+  QPalette palette = widget->palette();
+  const QColor fg = BgrColor(foreground);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, fg);
+    palette.setColor(QPalette::Inactive, role, fg);
+  }
+  if (background) {
+    const QColor bg = BgrColor(*background);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, bg);
+    widget->setAutoFillBackground(true);
+  } else {
+    widget->setAutoFillBackground(false);
+  }
+  widget->setPalette(palette);
+}
+
+const QCursor& ButtonCursor() {
+  static const QCursor cursor = [] {
+    const QPixmap pixmap = Picture("cursor");
+    return pixmap.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pixmap, 0, 0);
+  }();
+  return cursor;
+}
+
+LabelButton::LabelButton(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setCursor(ButtonCursor());
+}
+
+void LabelButton::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(event);
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && isEnabled() &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  if (click) emit clicked();
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit gotFocus();
+}
+
+void SelectAllOnFocus(TextBox* box) {
+  QObject::connect(box, &TextBox::gotFocus, box,
+                   [box] { box->setSelection(box->cursorPosition(), box->text().size()); });
+}
+
+namespace {
+
+// Case folding of the characters a save's text decodes to, looked up rather
+// than worked out at every comparison: sorting ten thousand names compares
+// a great many times.
+constexpr char16_t kFoldedBelow = 0x250;  // Latin-1 and Latin Extended
+
+struct FoldTable {
+  std::array<char16_t, kFoldedBelow> folded;
+  FoldTable() {
+    for (char16_t c = 0; c < kFoldedBelow; ++c) folded[c] = QChar(c).toCaseFolded().unicode();
+  }
+};
+
+}  // namespace
+
+bool LessIgnoringCase(const QString& a, const QString& b) {
+  static const FoldTable table;
+  const qsizetype common = std::min(a.size(), b.size());
+  const QChar* pa = a.constData();
+  const QChar* pb = b.constData();
+  for (qsizetype i = 0; i < common; ++i) {
+    const char16_t x = pa[i].unicode();
+    const char16_t y = pb[i].unicode();
+    if (x == y) continue;
+    // Other characters (and pairs of surrogates) take Qt's own comparison.
+    if (x >= kFoldedBelow || y >= kFoldedBelow) {
+      return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    }
+    if (table.folded[x] != table.folded[y]) return table.folded[x] < table.folded[y];
+  }
+  return a.size() < b.size();
+}
+
+namespace {
+
+void SortIgnoringCase(QStringList& items) {
+  std::stable_sort(items.begin(), items.end(), LessIgnoringCase);
+}
+
+}  // namespace
+
+namespace {
+
+bool HoldsItems(const QListWidget* list, const QStringList& items) {
+  if (list->count() != items.size()) return false;
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->text() != items[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetSortedItems(QListWidget* list, QStringList items) {
+  SortIgnoringCase(items);
+  // A list that already holds these items, with none selected, keeps them and
+  // is only left as a refill leaves it, with no current row. Refilling ten
+  // thousand items would cost far more than the check.
+  if (list->selectedItems().isEmpty() && HoldsItems(list, items)) {
+    list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return;
+  }
+  list->setUpdatesEnabled(false);
+  list->clear();
+  list->addItems(items);
+  list->setUpdatesEnabled(true);
+}
+
+void SetSortedItems(QComboBox* combo, QStringList items) {
+  SortIgnoringCase(items);
+  combo->clear();
+  combo->addItems(items);
+}
+
+QString SelectedText(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+FormWindow::FormWindow(const char* objectName, QWidget* parent) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(objectName));
+  setWindowTitle(QString::fromUtf8(kWindowTitle));
+  setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  QFont font(QStringLiteral("Verdana"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(11.25);
+  font.setBold(true);
+  setFont(font);
+  const QPixmap icon = Picture("icon");
+  if (!icon.isNull()) setWindowIcon(icon);
+}
+
+void FormWindow::setBackground(const QPixmap& picture) {
+  background_ = picture;
+  update();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (background_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+}
+
+namespace {
+
+QWidget* Create(FormWindow* window, const Control& c) {
+  const QString caption = QString::fromUtf8(c.caption);
+  switch (c.kind) {
+    case Kind::Label: {
+      auto* label = new QLabel(caption, window);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      return label;
+    }
+    case Kind::LabelButton: {
+      auto* label = new LabelButton(window);
+      label->setText(caption);
+      return label;
+    }
+    case Kind::TextBox: {
+      auto* box = new TextBox(window);
+      box->setText(caption);
+      if (c.maxLength > 0) box->setMaxLength(c.maxLength);
+      return box;
+    }
+    case Kind::ComboBox: {
+      auto* combo = new QComboBox(window);
+      combo->setEditable(false);
+      QStringList items;
+      if (*c.items) items = QString::fromUtf8(c.items).split(QLatin1Char('|'));
+      if (c.sorted) {
+        SetSortedItems(combo, items);
+      } else {
+        combo->addItems(items);
+      }
+      combo->setCursor(ButtonCursor());
+      return combo;
+    }
+    case Kind::List: {
+      auto* list = new QListWidget(window);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setUniformItemSizes(true);
+      list->setCursor(ButtonCursor());
+      return list;
+    }
+    case Kind::ScrollBar: {
+      auto* bar = new QScrollBar(Qt::Horizontal, window);
+      bar->setRange(c.minimum, c.maximum);
+      bar->setSingleStep(1);
+      bar->setPageStep(1);
+      bar->setCursor(ButtonCursor());
+      return bar;
+    }
+    case Kind::CheckBox: {
+      auto* box = new QCheckBox(caption, window);
+      box->setCursor(ButtonCursor());
+      return box;
+    }
+    case Kind::Button: {
+      auto* button = new QPushButton(caption, window);
+      button->setCursor(ButtonCursor());
+      return button;
+    }
+    case Kind::Shape: {
+      auto* frame = new QFrame(window);
+      frame->setFrameShape(QFrame::Box);
+      frame->setLineWidth(1);
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BuildControls(FormWindow* window, std::initializer_list<Control> table) {
+  for (const Control& c : table) {
+    QWidget* w = Create(window, c);
+    w->setObjectName(QString::fromLatin1(c.name));
+    w->setGeometry(TwipRect(c.left, c.top, c.width, c.height));
+    if (c.pointSize != 11.25) {
+      QFont font = w->font();
+      font.setPointSizeF(c.pointSize);
+      w->setFont(font);
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      label->setAlignment((c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignVCenter);
+    }
+    if (c.kind == Kind::Shape) {
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::WindowText, BgrColor(c.foreground));
+      w->setPalette(palette);
+    } else {
+      SetColours(w, c.foreground, c.background);
+    }
+    if (*c.toolTip) w->setToolTip(QString::fromUtf8(c.toolTip));
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible);
+  }
+}
+
+void SwitchWindow(QWidget* current, QWidget* target) {
+  target->move(current->pos());
+  target->show();
+  target->update();
+  current->hide();
+}
+
+HourglassCursor::HourglassCursor(QWidget* widget, QCursor after)
+    : widget_(widget), after_(std::move(after)) {
+  widget->setCursor(Qt::WaitCursor);
+}
+
+HourglassCursor::~HourglassCursor() {
+  if (widget_) widget_->setCursor(after_);
+}
+
+QPixmap Picture(std::string_view name) {
+  return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+}
+
+}  // namespace vm

@@ -1,0 +1,41 @@
+// EDIT YOUR ATTENDANCE: the house-show, A-show TV, B-show TV and big-show
+// attendance of the player's promotion, each edited in place; every accepted
+// figure is written to "promotions.bv1" at once.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <string>
+
+#include "windows/kit/window_kit.h"
+#include "model/store/save_folder.h"
+
+namespace vm {
+
+class EditOkGroup;
+class WindowSet;
+
+class Form6 : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit Form6(WindowSet& windows);
+  // Fills the window from the store and switches to it from the home screen.
+  void Open();
+  // HOME SCREEN: back to the home screen; nothing is written.
+  void Label11_Click();
+
+  enum class Row { HouseShow, AShowTv, BShowTv, BigShow };
+
+ private:
+  // The text a row's box holds for the record that starts at `record`.
+  QString boxText(std::size_t record, Row row);
+  // Stores an accepted figure into every player's record and writes the file.
+  WriteResult storeFigure(Row row, const std::string& typed);
+  void setFigureLabel(Row row, std::size_t record);
+
+  WindowSet& windows_;
+  EditOkGroup* editOk_ = nullptr;
+};
+
+}  // namespace vm

@@ -1,0 +1,215 @@
+#include "windows/shows/feud_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window_set.h"
+#include "model/common/numbers.h"
+#include "model/common/text_codec.h"
+#include "windows/home/home_window.h"
+#include "windows/shows/show_window.h"
+#include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
+
+namespace vm {
+
+namespace {
+
+const QString kSelect = QStringLiteral("- Select -");
+const QString kNoFeuds = QStringLiteral("You have no current feuds in this saved game.");
+const QString kSelectFeud = QStringLiteral("Select a feud from the list.");
+
+// A heat of exactly "100" is a hot feud; feuds below 8 longevity are cooling.
+constexpr std::string_view kFullHeat = "100";
+constexpr double kMinimumLongevity = 8;
+
+QLabel* PictureLabel(FormWindow* window, const char* name, const char* picture) {
+  auto* label = new QLabel(window);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setPixmap(Picture(picture));
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+Form7::Form7(WindowSet& windows) : FormWindow("Form7"), windows_(windows) {
+  const int button = Colour::DarkYellow;
+  BuildControls(this, {
+      {Kind::Label, "NoFeudsLbl", 1800, 1440, 15015, 375, "Select a feud from the list."},
+      {Kind::ComboBox, "FeudCombo", 2040, 2160, 15015, 465, "", Colour::Black, Colour::Silver},
+      {Kind::List, "FeudListPos", 2040, 2160, 15015, 465, "", Colour::White, Colour::Black,
+       Align::Left, 11.25, false},
+      {Kind::Label, "FeudImage", 2040, 3000, 15015, 615, "", Colour::White, std::nullopt,
+       Align::Left, 11.25, false},
+      {Kind::Shape, "Shape1", 2040, 3000, 15015, 615, "", Colour::White, std::nullopt,
+       Align::Left, 11.25, false},
+      {Kind::Label, "WarningLbl", 2040, 3840, 15015, 375,
+       "This feud won't remain warm for much longer", Colour::White, std::nullopt, Align::Left,
+       11.25, false},
+      {Kind::Button, "AddLongevityButton", 2040, 4560, 4695, 495, "Add Longevity", Colour::Black,
+       Colour::Silver, Align::Left, 11.25, false},
+      {Kind::Button, "IncreaseButton", 7200, 4560, 4695, 495, "Increase", Colour::Black,
+       Colour::Silver, Align::Left, 11.25, false},
+      {Kind::Button, "MakeWarmButton", 12360, 4560, 4695, 495, "Make Warm", Colour::Black,
+       Colour::Silver, Align::Left, 11.25, false},
+      {Kind::LabelButton, "Label11", 240, 8760, 18615, 375, "HOME SCREEN", Colour::White, button,
+       Align::Centre},
+  });
+  setBackground(Picture("form7"));
+  PictureLabel(this, "FeudCold", "feud_cold");
+  PictureLabel(this, "FeudWarm", "feud_warm");
+  PictureLabel(this, "FeudHot", "feud_hot");
+  auto* image = control<QLabel>("FeudImage");
+  image->setScaledContents(true);
+  image->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  connect(control<QComboBox>("FeudCombo"), &QComboBox::currentIndexChanged, this,
+          &Form7::FeudCombo_Click);
+  connect(control<QPushButton>("AddLongevityButton"), &QPushButton::clicked, this,
+          &Form7::AddLongevityButton_Click);
+  connect(control<QPushButton>("IncreaseButton"), &QPushButton::clicked, this,
+          &Form7::IncreaseButton_Click);
+  connect(control<QPushButton>("MakeWarmButton"), &QPushButton::clicked, this,
+          &Form7::MakeWarmButton_Click);
+  connect(control<LabelButton>("Label11"), &LabelButton::clicked, this, &Form7::Label11_Click);
+}
+
+const std::string& Form7::feudLine(std::size_t offset) const {
+  return windows_.store()[L::MainData].read(static_cast<std::size_t>(feudPos_) + offset);
+}
+
+void Form7::setFeudLine(std::size_t offset, std::string value) {
+  windows_.store()[L::MainData].set(static_cast<std::size_t>(feudPos_) + offset, std::move(value));
+}
+
+void Form7::Open() {
+  const StoreList& main = windows_.store()[L::MainData];
+  auto* combo = control<QComboBox>("FeudCombo");
+  auto* positions = control<QListWidget>("FeudListPos");
+  positions->clear();
+  positions->addItem(QStringLiteral("0"));
+  combo->clear();
+  combo->addItem(kSelect);
+  for (std::size_t k = 0; k < FeudSlot::Count; ++k) {
+    const std::size_t s = FeudSlot::Start(k);
+    const std::string& type = main.read(s + FeudSlot::FeudType);
+    const auto name = [&](std::size_t n) { return main.read(s + FeudSlot::FeudParticipant1 + n); };
+    std::string text;
+    if (type == FeudSlot::Singles) {
+      text = name(0) + " vs " + name(1);
+    } else if (type == FeudSlot::TagTeam) {
+      text = name(0) + "/" + name(1) + " vs " + name(2) + "/" + name(3);
+    } else {
+      continue;
+    }
+    positions->addItem(QString::number(s));
+    combo->addItem(ShowText(text));
+  }
+  auto* guide = control<QLabel>("NoFeudsLbl");
+  if (combo->count() == 1) {
+    guide->setText(kNoFeuds);
+    combo->hide();
+  } else {
+    guide->setText(kSelectFeud);
+    combo->setCurrentIndex(0);
+    combo->show();
+  }
+  for (const char* name : {"Shape1", "FeudImage", "WarningLbl", "MakeWarmButton",
+                           "IncreaseButton", "AddLongevityButton"}) {
+    control<QWidget>(name)->hide();
+  }
+  SwitchWindow(&windows_.form3(), this);
+}
+
+void Form7::FeudCombo_Click(int index) {
+  auto* combo = control<QComboBox>("FeudCombo");
+  if (index < 0 || combo->itemText(index) == kSelect) return;
+  feudPos_ = control<QListWidget>("FeudListPos")->item(index)->text().toShort();
+  sizeBar();
+  auto* makeWarm = control<QPushButton>("MakeWarmButton");
+  auto* increase = control<QPushButton>("IncreaseButton");
+  const bool cold = feudLine(FeudSlot::FeudState) == FeudSlot::Cold;
+  if (cold) {
+    showBar(Bar::Cold);
+    makeWarm->setEnabled(true);
+    increase->setEnabled(true);
+    // A cold feud has no warmth left to lose.
+    control<QLabel>("WarningLbl")->hide();
+    control<QPushButton>("AddLongevityButton")->setEnabled(false);
+  } else {
+    makeWarm->setEnabled(false);
+    const bool hot = feudLine(FeudSlot::FeudHeat) == kFullHeat;
+    showBar(hot ? Bar::Hot : Bar::Warm);
+    increase->setEnabled(!hot);
+    applyLongevityRule();
+  }
+  for (const char* name : {"Shape1", "FeudImage", "MakeWarmButton", "IncreaseButton",
+                           "AddLongevityButton"}) {
+    control<QWidget>(name)->show();
+  }
+}
+
+void Form7::showBar(Bar bar) {
+  const char* source = bar == Bar::Cold ? "FeudCold" : bar == Bar::Warm ? "FeudWarm" : "FeudHot";
+  auto* image = control<QLabel>("FeudImage");
+  image->setPixmap(control<QLabel>(source)->pixmap());
+  // Should a picture be missing, the bar still shows its state by colour.
+  const int colour = bar == Bar::Cold ? 0xC08040 : bar == Bar::Warm ? 0x0080FF : 0x0000E0;
+  SetColours(image, Colour::White, colour);
+  image->setAccessibleDescription(QString::fromLatin1(source));
+}
+
+// The bar's width is the heat's share of its frame; a heat above 100 runs past
+// the frame, and a heat below 0 shows no bar.
+void Form7::sizeBar() {
+  auto* image = control<QLabel>("FeudImage");
+  const int frameWidth = control<QFrame>("Shape1")->width();
+  const float share = static_cast<float>(NumericValue(feudLine(FeudSlot::FeudHeat)) / 100.0);
+  const float width = share * static_cast<float>(frameWidth);
+  // Past the window's edge nothing more shows; the bound keeps a huge heat in range.
+  const float widest = static_cast<float>(QWIDGETSIZE_MAX);
+  const int pixels = std::isnan(width) ? 0 : static_cast<int>(std::lround(std::clamp(width, 0.0f, widest)));
+  image->resize(pixels, image->height());
+}
+
+void Form7::applyLongevityRule() {
+  const bool cooling = NumericValue(feudLine(FeudSlot::FeudLongevity)) < kMinimumLongevity;
+  control<QLabel>("WarningLbl")->setVisible(cooling);
+  control<QPushButton>("AddLongevityButton")->setEnabled(cooling);
+}
+
+void Form7::AddLongevityButton_Click() {
+  setFeudLine(FeudSlot::FeudLongevity, NumberText(NumericValue(feudLine(FeudSlot::FeudLongevity)) + 30));
+  control<QPushButton>("AddLongevityButton")->setEnabled(false);
+  control<QLabel>("WarningLbl")->hide();
+}
+
+void Form7::IncreaseButton_Click() {
+  setFeudLine(FeudSlot::FeudHeat, NumberText(NumericValue(feudLine(FeudSlot::FeudHeat)) + 5));
+  if (NumericValue(feudLine(FeudSlot::FeudHeat)) >= 100) {
+    setFeudLine(FeudSlot::FeudHeat, std::string(kFullHeat));
+    setFeudLine(FeudSlot::FeudState, std::string(FeudSlot::Hot));
+    showBar(Bar::Hot);
+    control<QPushButton>("IncreaseButton")->setEnabled(false);
+    control<QPushButton>("MakeWarmButton")->setEnabled(false);
+    applyLongevityRule();
+  }
+  sizeBar();
+}
+
+void Form7::MakeWarmButton_Click() {
+  setFeudLine(FeudSlot::FeudState, std::string(FeudSlot::Hot));
+  showBar(Bar::Warm);
+  control<QPushButton>("MakeWarmButton")->setEnabled(false);
+  applyLongevityRule();
+}
+
+void Form7::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::MainData, L::MainData); }
+
+}  // namespace vm

@@ -1,0 +1,52 @@
+// EDIT YOUR FEUDS: the current feuds of the save, each with its heat bar;
+// heat, longevity and state are changed in the store and written to
+// "maindata.bv1" when the player goes back to the home screen.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "windows/kit/window_kit.h"
+
+namespace vm {
+
+class WindowSet;
+
+class Form7 : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit Form7(WindowSet& windows);
+  // Fills the list of feuds from the store and switches to the window from the
+  // home screen.
+  void Open();
+
+  // A feud chosen in the list (index into FeudCombo).
+  void FeudCombo_Click(int index);
+  void AddLongevityButton_Click();
+  void IncreaseButton_Click();
+  void MakeWarmButton_Click();
+  // HOME SCREEN: writes "maindata.bv1", then back to the home screen; a failed
+  // write keeps the player here with nothing lost.
+  void Label11_Click();
+
+  // The line of the main data at which the selected feud's slot begins; 0
+  // until a feud is first selected, and kept while the window is away.
+  std::int16_t FeudPos() const { return feudPos_; }
+
+ private:
+  enum class Bar { Cold, Warm, Hot };
+
+  const std::string& feudLine(std::size_t offset) const;
+  void setFeudLine(std::size_t offset, std::string value);
+  void showBar(Bar bar);
+  void sizeBar();
+  void applyLongevityRule();
+
+  WindowSet& windows_;
+  std::int16_t feudPos_ = 0;
+};
+
+}  // namespace vm

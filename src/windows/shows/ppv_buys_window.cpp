@@ -1,0 +1,79 @@
+#include "windows/shows/ppv_buys_window.h"
+
+#include "app/window_set.h"
+#include "model/common/numbers.h"
+#include "windows/kit/edit_ok.h"
+#include "windows/home/home_window.h"
+#include "windows/shows/show_window.h"
+#include "model/store/encodings.h"
+#include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
+
+namespace vm {
+
+Form8::Form8(WindowSet& windows) : FormWindow("Form8"), windows_(windows) {
+  const int button = Colour::DarkYellow;
+  BuildControls(this, {
+      {Kind::Label, "OverviewLbl", 1800, 1920, 15015, 375,
+       "Enter the average number of PPV buys for a Big Show with average prestige"},
+      {Kind::Label, "Label1", 2280, 2640, 5055, 375, "Number of Buys"},
+      {Kind::Label, "PPVBuysLbl", 7440, 2640, 7575, 375, "$100,000,000"},
+      {Kind::TextBox, "PPVBuysTxt", 7440, 2640, 7575, 375, "Text1", Colour::Black, Colour::Silver,
+       Align::Left, 11.25, false, true, 9},
+      {Kind::LabelButton, "EditLbl1", 15120, 2640, 1935, 375, "EDIT", Colour::White, button,
+       Align::Centre},
+      {Kind::LabelButton, "Label11", 240, 8760, 18615, 375, "HOME SCREEN", Colour::White, button,
+       Align::Centre},
+  });
+  setBackground(Picture("form8"));
+
+  auto* label = control<QLabel>("PPVBuysLbl");
+  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, this);
+  EditOkGroup::Row row;
+  row.editLabel = control<LabelButton>("EditLbl1");
+  row.box = control<TextBox>("PPVBuysTxt");
+  row.figureLabel = label;
+  row.lower = 1000;
+  row.upper = 100000000;
+  row.rejectMessage = QStringLiteral("Must be a whole numeric value in the range 1000 - 100000000.");
+  row.storedText = [this] {
+    QString text;
+    for (std::size_t record : FindPlayerPromotionRecord(windows_.store()))
+      text = MaskedText(storedBuys(record), Mask::Whole);
+    return text;
+  };
+  // Kept in the store only; HOME SCREEN writes the file.
+  row.store = [this, label](const std::string& typed) {
+    StoreList& promotions = windows_.store()[L::Promotions];
+    const double buys = NumericValue(typed);
+    for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) {
+      label->setText(MaskedText(buys, Mask::Thousands));
+      promotions.set(record + PromotionLine::BigShowBuys, EncodeBigShowBuys(buys));
+    }
+    return WriteResult();
+  };
+  editOk_->addRow(std::move(row));
+  editOk_->setLockedLabels({control<LabelButton>("Label11")});
+  SelectAllOnFocus(control<TextBox>("PPVBuysTxt"));
+  connect(control<LabelButton>("Label11"), &LabelButton::clicked, this, &Form8::Label11_Click);
+}
+
+double Form8::storedBuys(std::size_t record) const {
+  return DecodeBigShowBuys(windows_.store()[L::Promotions].read(record + PromotionLine::BigShowBuys));
+}
+
+void Form8::Open() {
+  auto* label = control<QLabel>("PPVBuysLbl");
+  auto* box = control<TextBox>("PPVBuysTxt");
+  for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) {
+    label->setText(MaskedText(storedBuys(record), Mask::Thousands));
+    PutBoxText(box, MaskedText(storedBuys(record), Mask::Whole));
+  }
+  box->hide();
+  label->show();
+  SwitchWindow(&windows_.form3(), this);
+}
+
+void Form8::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::Promotions, L::Promotions); }
+
+}  // namespace vm

@@ -1,0 +1,33 @@
+// EDIT YOUR PPV BUYS: the average pay-per-view buys of a big show of average
+// prestige, edited in place; the figure is kept in the store and written to
+// "promotions.bv1" when the player goes back to the home screen.
+#pragma once
+
+#include <QString>
+
+#include "windows/kit/window_kit.h"
+
+namespace vm {
+
+class EditOkGroup;
+class WindowSet;
+
+class Form8 : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit Form8(WindowSet& windows);
+  // Fills the window from the store and switches to it from the home screen.
+  void Open();
+  // HOME SCREEN: writes "promotions.bv1", then back to the home screen; a
+  // failed write keeps the player here with nothing lost.
+  void Label11_Click();
+
+ private:
+  // The stored buys of the record that starts at `record`.
+  double storedBuys(std::size_t record) const;
+
+  WindowSet& windows_;
+  EditOkGroup* editOk_ = nullptr;
+};
+
+}  // namespace vm

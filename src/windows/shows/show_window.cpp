@@ -1,0 +1,36 @@
+#include "windows/shows/show_window.h"
+
+#include "app/window_set.h"
+#include "windows/kit/dialogs.h"
+#include "windows/home/home_window.h"
+#include "model/store/save_folder.h"
+
+namespace vm {
+
+void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
+  int top = 2160;
+  for (const FigureRow& row : rows) {
+    BuildControls(window, {
+        {Kind::Label, row.captionLabel, 2040, top, 5295, 375, row.caption},
+        {Kind::Label, row.figureLabel, 7440, top, 7575, 375, "$100,000,000"},
+        {Kind::TextBox, row.box, 7440, top, 7575, 375, "Text1", Colour::Black, Colour::Silver,
+         Align::Left, 11.25, false, true, row.boxLength},
+        {Kind::LabelButton, row.editLabel, 15120, top, 1935, 375, "EDIT", Colour::White,
+         Colour::DarkYellow, Align::Centre},
+    });
+    top += 600;
+  }
+}
+
+QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
+
+void WriteAndGoHome(FormWindow* window, WindowSet& windows, std::string_view fileName, L list) {
+  const WriteResult written = RewriteListFile(windows.saveFolder(), fileName, windows.store()[list]);
+  if (!written) {
+    windows.dialogs().warn(WriteFailureText(written.error()));
+    return;
+  }
+  SwitchWindow(window, &windows.form3());
+}
+
+}  // namespace vm

@@ -1,0 +1,40 @@
+// What the show windows share: their figure rows under the instruction, the
+// figure texts, and a HOME SCREEN that writes the window's file on the way out.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+#include "model/common/numbers.h"
+#include "windows/kit/window_kit.h"
+#include "model/store/saved_game_store.h"
+
+namespace vm {
+
+class WindowSet;
+
+// The four controls of one figure row and its caption.
+struct FigureRow {
+  const char* captionLabel;
+  const char* caption;
+  const char* figureLabel;
+  const char* box;  // hidden, lying exactly over the figure label
+  const char* editLabel;
+  int boxLength;    // the most characters the player can type
+};
+
+// Four rows, 600 twips apart from the top 2160: the caption, the figure
+// (initially "$100,000,000"), its box and an EDIT label.
+void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows);
+
+// A figure written with one of the masks.
+QString MaskedText(double value, Mask mask);
+
+// HOME SCREEN of a window that writes its file when left: the file is
+// rewritten from its list, then the home screen is shown. A failed write is
+// reported and the player stays in the window with nothing lost.
+void WriteAndGoHome(FormWindow* window, WindowSet& windows, std::string_view fileName, L list);
+
+}  // namespace vm

@@ -1,0 +1,37 @@
+// EDIT YOUR VIEWERSHIP: the average viewers (national TV) or buys (weekly
+// pay-per-view) of the player's four weekly shows, each edited in place; the
+// figures are kept in the store and written to "promotions.bv1" when the
+// player goes back to the home screen.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+#include "windows/kit/window_kit.h"
+
+namespace vm {
+
+class EditOkGroup;
+class WindowSet;
+
+class Form9 : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit Form9(WindowSet& windows);
+  // Fills the window from the store and switches to it from the home screen.
+  void Open();
+  // HOME SCREEN: writes "promotions.bv1", then back to the home screen; a
+  // failed write keeps the player here with nothing lost.
+  void Label11_Click();
+
+ private:
+  // The figure of show `show` (0 to 3) of the record that starts at `record`:
+  // buys for a weekly pay-per-view show, viewers for a TV show.
+  double shownFigure(std::size_t record, std::size_t show) const;
+
+  WindowSet& windows_;
+  EditOkGroup* editOk_ = nullptr;
+};
+
+}  // namespace vm

@@ -1,0 +1,99 @@
+#include "windows/start/save_chooser_window.h"
+
+#include <QComboBox>
+#include <QFile>
+
+#include <optional>
+
+#include "app/window_set.h"
+#include "model/common/text_codec.h"
+#include "windows/kit/dialogs.h"
+#include "model/home/home_figures.h"
+#include "windows/home/home_window.h"
+#include "model/store/loader.h"
+
+namespace vm {
+
+Form2::Form2(WindowSet& windows) : FormWindow("Form2"), windows_(windows) {
+  namespace C = Colour;
+  BuildControls(this, {
+      {Kind::ComboBox, "Combo1", 4440, 2520, 10215, 465, "", C::Black, C::Silver},
+      {Kind::Label, "Label1", 4440, 3120, 2535, 375, "Save Name", C::White, C::Olive},
+      {Kind::Label, "SaveNameLbl", 7080, 3120, 7575, 375, "- None Selected -", C::Black, C::Silver},
+      {Kind::Label, "Label3", 4440, 3600, 2535, 375, "Last Saved", C::White, C::Olive},
+      {Kind::Label, "LastSavedLbl", 7080, 3600, 7575, 375, "- No Information -", C::Black,
+       C::Silver},
+      {Kind::Label, "Label5", 4440, 4080, 2535, 375, "Details", C::White, C::Olive},
+      {Kind::Label, "DetailsLbl", 7080, 4080, 7575, 855, "- No Information -", C::Black, C::Silver},
+      {Kind::LabelButton, "LoadGamelbl", 9360, 5040, 5295, 420, "LOAD THIS SAVE", C::White,
+       C::DarkYellow, Align::Centre, 11.25, true, false},
+      {Kind::LabelButton, "Label4", 7080, 5040, 2175, 420, "EXIT", C::White, C::DarkYellow,
+       Align::Centre},
+      {Kind::Shape, "Shape1", 4320, 2400, 10455, 3255, "", C::DarkYellow},
+  });
+  setBackground(Picture("form2"));
+  connect(control<QComboBox>("Combo1"), &QComboBox::currentIndexChanged, this,
+          &Form2::Combo1_Click);
+  connect(control<LabelButton>("LoadGamelbl"), &LabelButton::clicked, this,
+          &Form2::LoadGamelbl_Click);
+  connect(control<LabelButton>("Label4"), &LabelButton::clicked, this, &Form2::Label4_Click);
+}
+
+QString Form2::saveName() const { return control<QComboBox>("Combo1")->currentText(); }
+
+void Form2::Combo1_Click() {
+  auto* load = control<LabelButton>("LoadGamelbl");
+  const QString name = saveName();
+  if (name.isEmpty()) {
+    control<QLabel>("SaveNameLbl")->setText(kNoneSelected);
+    load->setEnabled(false);
+    return;
+  }
+  control<QLabel>("SaveNameLbl")->setText(name);
+  // Only the header "<save name>.sav" inside the save's folder counts; one
+  // that is missing, unreadable or shorter than four lines gives no details.
+  const std::optional<SaveHeader> header =
+      ReadSaveHeader(windows_.saveFolder().path(), QFile::encodeName(name).toStdString());
+  if (!header) {
+    control<QLabel>("LastSavedLbl")->setText(kNoInformation);
+    control<QLabel>("DetailsLbl")->setText(kNoInformation);
+    load->setEnabled(false);
+    return;
+  }
+  control<QLabel>("LastSavedLbl")
+      ->setText(ShowText(header->date) + QStringLiteral(" at ") + ShowText(header->time));
+  control<QLabel>("DetailsLbl")->setText(ShowText(header->details));
+  load->setEnabled(true);
+}
+
+void Form2::LoadGamelbl_Click() {
+  const QString name = saveName();
+  if (name.isEmpty()) return;
+  auto* load = control<LabelButton>("LoadGamelbl");
+  LoadOutcome outcome;
+  {
+    const HourglassCursor hourglass(load, ButtonCursor());
+    // Read into a fresh store; the loaded save is replaced only when every
+    // file has been read, so a failed load leaves everything as it was.
+    outcome = LoadSavedGame(windows_.saveFolder());
+  }
+  if (outcome.error) {
+    windows_.dialogs().warn(LoadFailureText(*outcome.error));
+    return;
+  }
+  store_ = std::move(outcome.store);
+
+  Form3& home = windows_.form3();
+  // The overview is built from the shown texts: the folder's name as the
+  // file system gives it and the details as the chooser shows them.
+  const QString overview =
+      QStringLiteral("'%1' %2").arg(name, control<QLabel>("DetailsLbl")->text());
+  home.ShowLoadedSave(ReadHomeFigures(store_, {}, {}), overview);
+  SwitchWindow(this, &home);
+}
+
+void Form2::Label4_Click() {
+  if (windows_.ConfirmExit()) windows_.UnloadAllForms();
+}
+
+}  // namespace vm

@@ -1,0 +1,204 @@
+#include "model/wrestlers/deletion.h"
+
+#include <gtest/gtest.h>
+
+#include "model/wrestlers/operation_fixture.h"
+
+namespace vm {
+namespace {
+
+using vmtest::kReferenceFiles;
+using vmtest::kReleaseFiles;
+using vmtest::kRosterFiles;
+using vmtest::SaveBuilder;
+using vmtest::Then;
+
+using vmtest::kAce;
+using vmtest::kPlayer;
+
+class DeletionTest : public vmtest::OperationTest {};
+
+// A roster with Ace, who has that many win/loss entries, a valet, a feud and
+// a place in the player's promotion.
+SaveBuilder RosterWithAce(int entries) {
+  SaveBuilder save;
+  save.wrestler("Bea Stone").set(L::Valet, kAce);
+  save.wrestler(kAce);
+  save.wrestler("Cal Rook", "Rival Pro");
+  save.winLoss("Bea Stone", "Female", "3", "4", "40");
+  for (int e = 0; e < entries; ++e) {
+    save.winLoss(kAce, "Male", std::to_string(e), "0", std::to_string(60 + e));
+    save.winLoss("Cal Rook", "Male", "9", std::to_string(e), std::to_string(70 + e));
+  }
+  save.promotion(kPlayer).set(7, kAce);
+  save.feud(0, "Singles", {kAce, "Bea Stone"});
+  return save;
+}
+
+// The same save once Ace is deleted: the release takes his first entry, the
+// deletion a second, and a third stays.
+SaveBuilder AceDeleted(const SaveBuilder& save, int entries) {
+  SaveBuilder expected = save;
+  expected.wrestlers().erase(expected.wrestlers().begin() + 1);
+  expected.wrestlers()[0].set(L::Valet, "no");
+  auto& wl = expected.winLosses();
+  for (int removed = 0; removed < std::min(entries, 2); ++removed) {
+    wl.erase(std::find_if(wl.begin(), wl.end(), [](const auto& e) { return e.name == kAce; }));
+  }
+  expected.promotions()[0].set(7, "NA").set(124, "-");
+  std::vector<std::string>& main = expected.mainData();
+  std::fill(main.begin() + 91, main.begin() + 103, "");
+  std::fill(main.begin() + 275, main.begin() + 278, "0");
+  main[305] = "-";
+  main[306] = "0";
+  return expected;
+}
+
+class RosterDeletionTest : public DeletionTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
+  const int entries = GetParam();
+  const SaveBuilder save = RosterWithAce(entries);
+  use(save);
+  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
+  ASSERT_TRUE(result.ok()) << result.error().describe("write");
+  expectSave(AceDeleted(save, entries), Then(kReleaseFiles, kRosterFiles));
+  EXPECT_EQ(store.winLossCount(), 1u + entries + (entries == 3 ? 1u : 0u));
+}
+
+// After a write fault the player can press DELETE again. The editor runs the
+// deletion again, or, when only the wrestler's own files failed (he is gone
+// from the store by then), just writes them. Whichever file failed, the retry
+// ends where one clean deletion ends, even with a second wrestler of the same
+// name, who must not be taken for the first.
+TEST_F(DeletionTest, ARetryAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
+  SaveBuilder roster = RosterWithAce(3);
+  roster.wrestler(kAce).set(L::ShortName, "Second");
+  SaveBuilder others;
+  others.wrestler("Cal Rook", "Rival Pro").set(L::ShortName, "First");
+  others.wrestler("Cal Rook", "Free Agent").set(L::ShortName, "Second");
+  SaveBuilder othersAfter = others;
+  othersAfter.wrestlers().erase(othersAfter.wrestlers().begin());
+  const struct {
+    WrestlerWindow window;
+    SaveBuilder save;
+    SaveBuilder expected;
+    std::string name;
+    std::vector<std::string> files;
+  } cases[] = {
+      {WrestlerWindow::Roster, roster, AceDeleted(roster, 3), kAce,
+       Then(kReleaseFiles, kRosterFiles)},
+      {WrestlerWindow::Others, others, othersAfter, "Cal Rook",
+       Then(kReferenceFiles, {"wrestlers.bv1"})},
+  };
+  for (const auto& c : cases) {
+    auto remove = [&] {
+      return c.window == WrestlerWindow::Roster ? DeleteRosterWrestler(store, *folder, c.name)
+                                                : DeleteOtherWrestler(store, *folder, c.name);
+    };
+    for (std::size_t k = 0; k < c.files.size(); ++k) {
+      SCOPED_TRACE(c.name + " failing at " + c.files[k]);
+      use(c.save);
+      written.clear();
+      failAt = c.files[k];
+      const WriteResult failed = remove();
+      ASSERT_FALSE(failed.ok());
+      failAt.reset();
+      const bool onlyWrites = DeletionLeftOnlyWrites(failed.error(), c.window);
+      const WriteResult retried =
+          onlyWrites ? FinishDeletion(store, *folder, c.window) : remove();
+      ASSERT_TRUE(retried.ok());
+      // What the retry wrote: everything again, or all of his own files.
+      const std::vector<std::string> attempt(c.files.begin(), c.files.begin() + k + 1);
+      const std::vector<std::string> again(
+          onlyWrites ? c.files.begin() + (c.window == WrestlerWindow::Roster ? 4 : 3)
+                     : c.files.begin(),
+          c.files.end());
+      expectSave(c.expected, Then(attempt, again));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WinLossEntries, RosterDeletionTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(DeletionTest, OtherWrestlerKeepsHisWinLossEntryMomentumAndFeuds) {
+  SaveBuilder save;
+  save.wrestler("Bea Stone").set(L::Valet, "Cal Rook");
+  save.wrestler("Cal Rook", "Rival Pro");
+  save.wrestler("Dee Free", "Free Agent").set(L::Valet, "Cal Rook");
+  save.winLoss("Cal Rook", "Male", "4", "4", "33");
+  save.feud(1, "Singles", {"Cal Rook", "Bea Stone"});
+  save.promotion(kPlayer).set(101, "Cal Rook");
+  save.promotion("Rival Pro").set(7, "Cal Rook");
+  save.title("Rival Pro", "Rival World", "<TYP=SING>", {"Cal Rook"});
+  use(save);
+  const WriteResult result = DeleteOtherWrestler(store, *folder, "Cal Rook");
+  ASSERT_TRUE(result.ok()) << result.error().describe("write");
+
+  SaveBuilder expected = save;
+  expected.wrestlers()[2].set(L::Valet, "no");
+  expected.wrestlers().erase(expected.wrestlers().begin() + 1);
+  expected.promotions()[0].set(101, "");
+  expected.promotions()[1].set(7, "NA").set(124, "-");
+  vmtest::ExpectVacated(expected, 0, "Week 3rd March 2026");
+  expectSave(expected, Then(kReferenceFiles, {"wrestlers.bv1"}));
+}
+
+TEST_F(DeletionTest, OnlyTheFirstOfTwoWrestlersOfTheSameNameGoes) {
+  SaveBuilder save;
+  save.wrestler("Cal Rook", "Rival Pro").set(L::ShortName, "First");
+  save.wrestler("Dee Free", "Free Agent");
+  save.wrestler("Cal Rook", "Free Agent").set(L::ShortName, "Second");
+  use(save);
+  ASSERT_TRUE(DeleteOtherWrestler(store, *folder, "Cal Rook").ok());
+
+  SaveBuilder expected = save;
+  expected.wrestlers().erase(expected.wrestlers().begin());
+  expectSave(expected, Then(kReferenceFiles, {"wrestlers.bv1"}));
+}
+
+TEST_F(DeletionTest, ANameNoWrestlerHasRemovesNothingYetRewritesTheFiles) {
+  SaveBuilder save;
+  save.wrestler(kAce);
+  save.winLoss(kAce, "Male", "1", "1");
+  use(save);
+  ASSERT_TRUE(DeleteRosterWrestler(store, *folder, "Nobody Here").ok());
+  expectSave(save, Then(kReleaseFiles, kRosterFiles));
+}
+
+TEST_F(DeletionTest, AFailedReleaseLeavesTheWrestlerAndHisEntriesInTheStore) {
+  SaveBuilder save;
+  save.wrestler(kAce);
+  save.winLoss(kAce, "Male", "1", "1").winLoss(kAce, "Male", "2", "2");
+  use(save);
+  failAt = "promotions.bv1";
+  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().fileName, "promotions.bv1");
+  EXPECT_EQ(FindWrestlerIndex(store, kAce), 0u);
+  EXPECT_EQ(store.winLossCount(), 2u);
+  EXPECT_EQ(onDisk("wrestlers.bv1"), save.fileBytes("wrestlers.bv1"));
+}
+
+TEST(ListedWrestlerNames, EachWindowsWrestlersInStoreOrder) {
+  SaveBuilder save;
+  save.wrestler("Zed Hart");
+  save.wrestler("Amy Fox", "Free Agent");
+  save.wrestler("Bo Dean");
+  save.wrestler("Cy Moss", "steel city wrestling");
+  save.wrestler("Di Hart", kPlayer + " ");
+  save.wrestler("Ed Lowe", "Rival Pro");
+  save.wrestler("", kPlayer);
+  SavedGameStore store;
+  for (const vmtest::WrestlerSpec& w : save.wrestlers())
+    for (std::size_t n = 0; n < kWrestlerRecordLines; ++n) store[WrestlerLine(n)].append(w.lines[n]);
+  store[L::MainData].append(kPlayer);
+
+  EXPECT_EQ(ListedWrestlerNames(store, WrestlerWindow::Roster),
+            (std::vector<std::string>{"Zed Hart", "Bo Dean", ""}));
+  EXPECT_EQ(ListedWrestlerNames(store, WrestlerWindow::Others),
+            (std::vector<std::string>{"Amy Fox", "Cy Moss", "Di Hart", "Ed Lowe"}));
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,190 @@
+#include <QSignalSpy>
+
+#include "windows/kit/edit_ok.h"
+#include "windows/kit/window_kit.h"
+#include "support/ui_window_fixture.h"
+
+namespace vm {
+namespace {
+
+using vmtest::WindowTest;
+
+class KitTest : public WindowTest {};
+
+TEST_F(KitTest, LabelButtonClicksOnlyWhileEnabled) {
+  FormWindow window("Test");
+  BuildControls(&window, {{Kind::LabelButton, "Go", 120, 120, 1500, 375, "GO"}});
+  auto* go = window.control<LabelButton>("Go");
+  window.show();
+  QSignalSpy spy(go, &LabelButton::clicked);
+  click(go);
+  EXPECT_EQ(spy.count(), 1);
+  go->setEnabled(false);
+  click(go);
+  EXPECT_EQ(spy.count(), 1);
+  QTest::mouseClick(go, Qt::RightButton);
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_EQ(go->textFormat(), Qt::PlainText);
+}
+
+TEST_F(KitTest, WindowsHaveTheFixedClientAreaAndSwitchInPlace) {
+  FormWindow a("A"), b("B");
+  EXPECT_EQ(a.size(), QSize(1274, 624));
+  EXPECT_EQ(a.windowTitle(), "Brawlvane - Vaultmend");
+  a.move(40, 30);
+  a.show();
+  SwitchWindow(&a, &b);
+  EXPECT_TRUE(b.isVisible());
+  EXPECT_FALSE(a.isVisible());
+  EXPECT_EQ(b.pos(), a.pos());
+  EXPECT_EQ(b.size(), QSize(1274, 624));
+}
+
+TEST_F(KitTest, SortedItemsIgnoreCase) {
+  QListWidget list;
+  SetSortedItems(&list, {"bravo", "Alpha", "charlie", "alpha two", "Bravo"});
+  QStringList order;
+  for (int i = 0; i < list.count(); ++i) order << list.item(i)->text();
+  EXPECT_EQ(order, (QStringList{"Alpha", "alpha two", "bravo", "Bravo", "charlie"}));
+}
+
+// Filling a list that already holds the same items leaves it as a refill
+// with different items leaves it: no current row.
+TEST_F(KitTest, RefillingAListLeavesNoCurrentRow) {
+  const QStringList names = {"Ace", "Bo", "Cy"};
+  for (const bool same : {true, false}) {
+    QListWidget list;
+    SetSortedItems(&list, names);
+    list.setCurrentRow(2);
+    list.clearSelection();
+    const QStringList next = same ? names : QStringList{"Ace", "Cy"};
+    SetSortedItems(&list, next);
+    QStringList order;
+    for (int i = 0; i < list.count(); ++i) order << list.item(i)->text();
+    EXPECT_EQ(order, next) << same;
+    EXPECT_EQ(list.currentRow(), -1) << same;
+  }
+}
+
+// A list with a selection is filled afresh, so the selection goes and its
+// reaction runs, even when the items stay the same.
+TEST_F(KitTest, RefillingAListWithASelectionClearsIt) {
+  QListWidget list;
+  SetSortedItems(&list, {"Ace", "Bo"});
+  list.setCurrentRow(1);
+  QSignalSpy changed(&list, &QListWidget::itemSelectionChanged);
+  SetSortedItems(&list, {"Ace", "Bo"});
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(list.selectedItems().isEmpty());
+}
+
+TEST_F(KitTest, SelectAllOnFocusSelectsFromTheCursorToTheEnd) {
+  FormWindow window("Test");
+  BuildControls(&window, {{Kind::TextBox, "Box", 120, 120, 3000, 375, "Hammer"},
+                          {Kind::TextBox, "Other", 120, 600, 3000, 375}});
+  auto* box = window.control<TextBox>("Box");
+  SelectAllOnFocus(box);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  box->setCursorPosition(2);
+  window.control<TextBox>("Other")->setFocus();
+  box->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(box->selectionStart(), 2);
+  EXPECT_EQ(box->selectedText(), "mmer");
+}
+
+// A small window with two figure rows edited the way the show windows do it.
+struct ShowStyleRows {
+  FormWindow window{"Test"};
+  std::string stored[2] = {"500", "60"};
+  std::vector<std::string> writes;
+  std::unique_ptr<EditOkGroup> group;
+
+  explicit ShowStyleRows(Dialogs& dialogs) {
+    BuildControls(&window, {
+        {Kind::LabelButton, "Edit0", 9000, 1000, 1000, 375, "EDIT"},
+        {Kind::TextBox, "Box0", 4000, 1000, 3000, 375, "500", 0, Colour::Silver, Align::Left, 11.25, false},
+        {Kind::Label, "Fig0", 4000, 1000, 3000, 375, "500"},
+        {Kind::LabelButton, "Edit1", 9000, 1500, 1000, 375, "EDIT"},
+        {Kind::TextBox, "Box1", 4000, 1500, 3000, 375, "60", 0, Colour::Silver, Align::Left, 11.25, false},
+        {Kind::Label, "Fig1", 4000, 1500, 3000, 375, "60"},
+        {Kind::LabelButton, "Home", 240, 8760, 18615, 375, "HOME SCREEN"},
+    });
+    group = std::make_unique<EditOkGroup>(dialogs, EditOkGroup::Style{});
+    for (int i = 0; i < 2; ++i) {
+      const std::string n = std::to_string(i);
+      EditOkGroup::Row row;
+      row.editLabel = window.control<LabelButton>(("Edit" + n).c_str());
+      row.box = window.control<TextBox>(("Box" + n).c_str());
+      row.figureLabel = window.control<QLabel>(("Fig" + n).c_str());
+      row.lower = 10;
+      row.upper = 500000;
+      row.rejectMessage = "Bad figure.";
+      row.storedText = [this, i] { return QString::fromStdString(stored[i]); };
+      row.store = [this, i](const std::string& typed) -> WriteResult {
+        stored[i] = typed;
+        writes.push_back(typed);
+        window.control<QLabel>(("Fig" + std::to_string(i)).c_str())->setText(QString::fromStdString(typed));
+        if (typed == "666") return FileError{"promotions.bv1", "/x/promotions.bv1", "disk full"};
+        return {};
+      };
+      group->addRow(std::move(row));
+    }
+    group->setLockedLabels({window.control<LabelButton>("Home")});
+    window.show();
+  }
+};
+
+TEST_F(KitTest, EditOkLocksTheOthersAndRevertsOnBlank) {
+  ShowStyleRows rows(dialogs);
+  auto* edit0 = rows.window.control<LabelButton>("Edit0");
+  auto* box0 = rows.window.control<TextBox>("Box0");
+  click(edit0);
+  EXPECT_EQ(edit0->text(), "OK");
+  EXPECT_TRUE(box0->isVisible());
+  EXPECT_FALSE(rows.window.control<QLabel>("Fig0")->isVisible());
+  EXPECT_FALSE(rows.window.control<LabelButton>("Edit1")->isEnabled());
+  EXPECT_FALSE(rows.window.control<LabelButton>("Home")->isEnabled());
+  EXPECT_EQ(box0->text(), "500");  // kept, not refilled
+
+  type(box0, "");
+  click(edit0);
+  EXPECT_EQ(edit0->text(), "EDIT");
+  EXPECT_EQ(box0->text(), "500");  // refilled from the store
+  EXPECT_TRUE(rows.window.control<QLabel>("Fig0")->isVisible());
+  EXPECT_TRUE(rows.window.control<LabelButton>("Home")->isEnabled());
+  EXPECT_TRUE(rows.writes.empty());
+}
+
+TEST_F(KitTest, EditOkRejectsThenStores) {
+  ShowStyleRows rows(dialogs);
+  auto* edit1 = rows.window.control<LabelButton>("Edit1");
+  auto* box1 = rows.window.control<TextBox>("Box1");
+  click(edit1);
+  for (const char* bad : {"9", "1.0", "1,000", "-20", "500001", "12a"}) {
+    type(box1, bad);
+    dialogs.expectWarning("Bad figure.");
+    click(edit1);
+    EXPECT_EQ(edit1->text(), "OK") << bad;
+  }
+  type(box1, "000010");
+  click(edit1);
+  EXPECT_EQ(edit1->text(), "EDIT");
+  EXPECT_EQ(rows.stored[1], "000010");
+  EXPECT_EQ(rows.writes, std::vector<std::string>{"000010"});
+}
+
+TEST_F(KitTest, EditOkWarnsWhenTheWriteFailsAndStillReturnsToViewing) {
+  ShowStyleRows rows(dialogs);
+  auto* edit0 = rows.window.control<LabelButton>("Edit0");
+  click(edit0);
+  type(rows.window.control<TextBox>("Box0"), "666");
+  dialogs.expectWarningContaining({"promotions.bv1", "disk full"});
+  click(edit0);
+  EXPECT_EQ(edit0->text(), "EDIT");
+  EXPECT_EQ(rows.stored[0], "666");
+}
+
+}  // namespace
+}  // namespace vm
