@@ -10,8 +10,8 @@
 
 #include "app/window_set.h"
 #include "bench_kit.h"
-#include "windows/kit/dialogs.h"
 #include "windows/home/home_window.h"
+#include "windows/kit/dialogs.h"
 #include "windows/shows/attendance_window.h"
 #include "windows/shows/feud_window.h"
 #include "windows/shows/ppv_buys_window.h"

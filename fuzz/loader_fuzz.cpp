@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "fuzz_checks.h"
-#include "safety/rewrite_every_file.h"
 #include "model/home/home_figures.h"
 #include "model/store/loader.h"
 #include "model/store/save_folder.h"
@@ -29,6 +28,7 @@
 #include "model/wrestlers/bulk_changes.h"
 #include "model/wrestlers/deletion.h"
 #include "model/wrestlers/rename.h"
+#include "safety/rewrite_every_file.h"
 
 namespace {
 

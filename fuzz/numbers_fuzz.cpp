@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/common/numbers.h"
 #include "fuzz_checks.h"
+#include "model/common/numbers.h"
 #include "model/store/encodings.h"
 #include "model/store/saved_game_store.h"
 #include "model/wrestlers/wrestler_load.h"

@@ -1,12 +1,12 @@
 #include "app/window_set.h"
 
 #include <QCloseEvent>
-#include <QFile>
 
 #include <type_traits>
 
-#include "windows/kit/dialogs.h"
 #include "windows/home/home_window.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_kit.h"
 #include "windows/shows/attendance_window.h"
 #include "windows/shows/feud_window.h"
 #include "windows/shows/ppv_buys_window.h"
@@ -96,12 +96,30 @@ bool WindowSet::exists(int n) const {
   }
 }
 
-SavedGameStore& WindowSet::store() { return form2().store(); }
-
-SaveFolder WindowSet::saveFolder() {
-  const QByteArray name = QFile::encodeName(form2().saveName());
-  return SaveFolder(SaveFolderPath(options_.gameFolder, name.toStdString()));
+void WindowSet::StartSession(SavedGameStore store, SaveFolder folder, QString overview) {
+  session_.store = std::move(store);
+  session_.folder = std::move(folder);
+  session_.overview = std::move(overview);
 }
+
+FormWindow& WindowSet::window(Window n) {
+  switch (n) {
+    case kStartup: return form1();
+    case kSaveChooser: return form2();
+    case kHome: return form3();
+    case kYourWrestlers: return form4();
+    case kOtherWrestlers: return form5();
+    case kAttendance: return form6();
+    case kFeuds: return form7();
+    case kPpvBuys: return form8();
+    case kViewership: return form9();
+  }
+  Q_UNREACHABLE();
+}
+
+void WindowSet::Open(Window n) { window(n).Open(); }
+
+void WindowSet::BackToHome(FormWindow* from) { SwitchWindow(from, &form3()); }
 
 bool WindowSet::ConfirmExit() {
   return dialogs().ask(QStringLiteral("Are you sure you wish to exit the Vaultmend?"));

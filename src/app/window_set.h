@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/store/save_folder.h"
+#include "app/session.h"
+#include "windows/kit/window_host.h"
 
 namespace vm {
 
@@ -25,7 +26,7 @@ class Form7;
 class Form8;
 class Form9;
 
-class WindowSet {
+class WindowSet final : public WindowHost {
  public:
   struct Options {
     std::filesystem::path gameFolder;    // the folder that holds "Saved Games"
@@ -50,21 +51,22 @@ class WindowSet {
   // Whether window n (1 to 9) has been created and not yet released.
   bool exists(int n) const;
 
-  Dialogs& dialogs() const { return *options_.dialogs; }
-  const std::filesystem::path& gameFolder() const { return options_.gameFolder; }
+  Dialogs& dialogs() const override { return *options_.dialogs; }
+  const std::filesystem::path& gameFolder() const override { return options_.gameFolder; }
 
-  // The one loaded save, held by the save chooser.
-  SavedGameStore& store();
-  // The loaded save's folder, built afresh from the save chooser's choice.
-  SaveFolder saveFolder();
+  SavedGameStore& store() override { return session_.store; }
+  const SaveFolder& saveFolder() const override { return session_.folder; }
+  const QString& overview() const override { return session_.overview; }
+  void StartSession(SavedGameStore store, SaveFolder folder, QString overview) override;
 
-  // "Are you sure you wish to exit the Vaultmend?"; true only for Yes.
-  bool ConfirmExit();
-  // Closes and releases the nine windows in order Form1 to Form9, then ends
-  // the program. Runs once; a second call (from a window's end of life) does nothing.
-  void UnloadAllForms();
-  // Ends the program at once, without closing the windows one by one.
-  void EndProgram();
+  FormWindow& window(Window n) override;
+  void Open(Window n) override;
+  void BackToHome(FormWindow* from) override;
+
+  bool ConfirmExit() override;
+  // Runs once; a second call (from a window's end of life) does nothing.
+  void UnloadAllForms() override;
+  void EndProgram() override;
   bool ended() const { return ended_; }
   bool unloading() const { return unloading_; }
 
@@ -73,6 +75,7 @@ class WindowSet {
   F& get(std::unique_ptr<F>& slot);
 
   Options options_;
+  Session session_;
   std::unique_ptr<QObject> closeGuard_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<Form2> form2_;

@@ -10,11 +10,11 @@
 #include <string>
 #include <thread>
 
-#include "safety/child_process.h"
-#include "safety/rewrite_every_file.h"
 #include "model/store/loader.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
+#include "safety/child_process.h"
+#include "safety/rewrite_every_file.h"
 #include "support/save_builder.h"
 
 namespace vmtest {

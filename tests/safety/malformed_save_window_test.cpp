@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "model/common/text_codec.h"
-#include "windows/home/home_window.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
+#include "model/wrestlers/deletion.h"
 #include "safety/folder_snapshot.h"
+#include "support/ui_window_fixture.h"
+#include "windows/home/home_window.h"
 #include "windows/shows/attendance_window.h"
 #include "windows/shows/feud_window.h"
 #include "windows/shows/ppv_buys_window.h"
 #include "windows/shows/viewership_window.h"
 #include "windows/start/save_chooser_window.h"
-#include "model/store/save_folder.h"
-#include "model/store/save_layout.h"
 #include "windows/start/startup_window.h"
-#include "support/ui_window_fixture.h"
-#include "model/wrestlers/deletion.h"
 #include "windows/wrestlers/wrestler_editor_window.h"
 
 namespace vm {

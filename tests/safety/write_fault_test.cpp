@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "safety/child_process.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
+#include "safety/child_process.h"
 #include "support/save_builder.h"
 
 namespace vmtest {

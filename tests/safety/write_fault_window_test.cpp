@@ -13,14 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "windows/home/home_window.h"
-#include "safety/folder_snapshot.h"
-#include "windows/shows/ppv_buys_window.h"
 #include "model/store/encodings.h"
-#include "windows/start/save_chooser_window.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
+#include "safety/folder_snapshot.h"
 #include "support/ui_window_fixture.h"
+#include "windows/home/home_window.h"
+#include "windows/shows/ppv_buys_window.h"
+#include "windows/start/save_chooser_window.h"
 #include "windows/wrestlers/wrestler_editor_window.h"
 
 namespace vm {

@@ -34,9 +34,10 @@ void WindowTest::useSave(const std::string& name) {
   const QString qname = QString::fromStdString(name);
   if (combo->findText(qname) < 0) combo->addItem(qname);
   combo->setCurrentText(qname);
-  vm::LoadOutcome outcome = vm::LoadSavedGame(vm::SaveFolder(game.path() / "Saved Games" / name));
+  const vm::SaveFolder folder(game.path() / "Saved Games" / name);
+  vm::LoadOutcome outcome = vm::LoadSavedGame(folder);
   ASSERT_FALSE(outcome.error) << outcome.error->describe("load");
-  chooser.store() = std::move(outcome.store);
+  windows().StartSession(std::move(outcome.store), folder, {});
 }
 
 std::string WindowTest::fileBytes(std::string_view fileName, const std::string& save) const {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/window_set.h"
-#include "windows/kit/window_kit.h"
 #include "support/save_builder.h"
 #include "support/ui_scripted_dialogs.h"
+#include "windows/kit/window_kit.h"
 
 namespace vmtest {
 

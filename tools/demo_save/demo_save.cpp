@@ -8,8 +8,8 @@
 #include <set>
 #include <system_error>
 
-#include "model/common/numbers.h"
 #include "demo_save/demo_names.h"
+#include "model/common/numbers.h"
 #include "model/store/encodings.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"

@@ -11,10 +11,10 @@
 #include <iostream>
 
 #include "app/window_set.h"
-#include "windows/kit/dialogs.h"
-#include "windows/kit/window_kit.h"
 #include "demo_save/demo_save.h"
 #include "windows/home/home_window.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_kit.h"
 #include "windows/shows/attendance_window.h"
 #include "windows/shows/feud_window.h"
 #include "windows/shows/ppv_buys_window.h"

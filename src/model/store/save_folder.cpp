@@ -67,9 +67,13 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::filesystem::path SavedGamesPath(const std::filesystem::path& gameFolder) {
+  return gameFolder / "Saved Games";
+}
+
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName) {
-  return gameFolder / "Saved Games" / std::filesystem::path(std::string(saveName));
+  return SavedGamesPath(gameFolder) / std::filesystem::path(std::string(saveName));
 }
 
 std::filesystem::path SaveFolder::filePath(std::string_view fileName) const {

@@ -47,6 +47,9 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// The folder that holds every save: "Saved Games" in the game folder.
+std::filesystem::path SavedGamesPath(const std::filesystem::path& gameFolder);
+
 // The folder of a save: the game folder, "Saved Games", then the save's name.
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName);

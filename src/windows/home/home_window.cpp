@@ -3,18 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "app/window_set.h"
 #include "model/common/text_codec.h"
-#include "windows/kit/edit_ok.h"
 #include "model/home/home_figures.h"
-#include "windows/shows/attendance_window.h"
-#include "windows/shows/feud_window.h"
-#include "windows/shows/ppv_buys_window.h"
-#include "windows/shows/viewership_window.h"
-#include "windows/start/save_chooser_window.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
-#include "windows/wrestlers/wrestler_editor_window.h"
+#include "windows/kit/edit_ok.h"
+#include "windows/kit/window_host.h"
 
 namespace vm {
 
@@ -34,7 +28,7 @@ constexpr MenuEntry kMenu[] = {
 
 }  // namespace
 
-Form3::Form3(WindowSet& windows) : FormWindow("Form3"), windows_(windows) {
+Form3::Form3(WindowHost& windows) : FormWindow("Form3"), windows_(windows) {
   namespace C = Colour;
   constexpr int kRow = 375;
   BuildControls(this, {
@@ -150,19 +144,24 @@ void Form3::ShowLoadedSave(const HomeFigures& figures, const QString& overview) 
   OverviewLabelText = overview;
 }
 
+void Form3::Open() {
+  ShowLoadedSave(ReadHomeFigures(windows_.store(), {}, {}), windows_.overview());
+  SwitchWindow(&windows_.window(WindowHost::kSaveChooser), this);
+}
+
 void Form3::EditLbl1_Click() { editors_->click(0); }
 void Form3::EditLbl2_Click() { editors_->click(1); }
 void Form3::EditLbl3_Click() { editors_->click(2); }
 
-void Form3::Label8_Click() { windows_.form4().Open(); }
-void Form3::Label9_Click() { windows_.form5().Open(); }
-void Form3::Label10_Click() { windows_.form6().Open(); }
-void Form3::Label13_Click() { windows_.form7().Open(); }
-void Form3::Label15_Click() { windows_.form8().Open(); }
-void Form3::Label14_Click() { windows_.form9().Open(); }
+void Form3::Label8_Click() { windows_.Open(WindowHost::kYourWrestlers); }
+void Form3::Label9_Click() { windows_.Open(WindowHost::kOtherWrestlers); }
+void Form3::Label10_Click() { windows_.Open(WindowHost::kAttendance); }
+void Form3::Label13_Click() { windows_.Open(WindowHost::kFeuds); }
+void Form3::Label15_Click() { windows_.Open(WindowHost::kPpvBuys); }
+void Form3::Label14_Click() { windows_.Open(WindowHost::kViewership); }
 
 // Back to the chooser as it was left; the loaded save stays in the store.
-void Form3::Label11_Click() { SwitchWindow(this, &windows_.form2()); }
+void Form3::Label11_Click() { SwitchWindow(this, &windows_.window(WindowHost::kSaveChooser)); }
 
 // Ends the program at once: nothing is written and no window is closed first.
 void Form3::Label12_Click() {

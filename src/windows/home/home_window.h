@@ -7,13 +7,13 @@
 namespace vm {
 
 class EditOkGroup;
-class WindowSet;
+class WindowHost;
 struct HomeFigures;
 
 class Form3 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form3(WindowSet& windows);
+  explicit Form3(WindowHost& windows);
 
   // The save overview that the loader wrote into OverviewLbl; the figure
   // editors put it back when they finish.
@@ -22,6 +22,8 @@ class Form3 : public FormWindow {
   // The loader's captions: the figures (a figure without a value keeps its
   // caption) and the overview.
   void ShowLoadedSave(const HomeFigures& figures, const QString& overview);
+  // The loaded save's figures and overview, in place of the save chooser.
+  void Open() override;
 
   static inline const QString kBankBalanceMessage = QStringLiteral("Must be a whole number.");
   static inline const QString kPromoterRatingMessage =
@@ -45,7 +47,7 @@ class Form3 : public FormWindow {
  private:
   void addFigureEditors();
 
-  WindowSet& windows_;
+  WindowHost& windows_;
   EditOkGroup* editors_ = nullptr;
 };
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/kit/window_kit.h"
 #include "model/store/save_folder.h"
+#include "windows/kit/window_kit.h"
 
 namespace vm {
 

@@ -99,6 +99,10 @@ class FormWindow : public QWidget {
   Q_OBJECT
  public:
   explicit FormWindow(const char* objectName, QWidget* parent = nullptr);
+  // Fills the window and shows it in place of the window it is opened from.
+  // Windows that are only ever switched to keep this empty.
+  virtual void Open() {}
+
   void setBackground(const QPixmap& picture);
   const QPixmap& background() const { return background_; }
 

@@ -2,15 +2,14 @@
 
 #include <array>
 
-#include "app/window_set.h"
 #include "model/common/numbers.h"
 #include "model/common/text_codec.h"
-#include "windows/kit/edit_ok.h"
-#include "windows/home/home_window.h"
-#include "windows/shows/show_window.h"
 #include "model/store/encodings.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
+#include "windows/kit/edit_ok.h"
+#include "windows/kit/window_host.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
@@ -52,7 +51,7 @@ constexpr std::string_view kDefaultPercent = "60";
 
 }  // namespace
 
-Form6::Form6(WindowSet& windows) : FormWindow("Form6"), windows_(windows) {
+Form6::Form6(WindowHost& windows) : FormWindow("Form6"), windows_(windows) {
   BuildControls(this, {
       {Kind::Label, "OverviewLbl", 1800, 1440, 15015, 375,
        "Click OK while text is blank to revert to the saved figure"},
@@ -132,7 +131,7 @@ void Form6::Open() {
     control<TextBox>(row.box)->hide();
     control<QLabel>(row.figureLabel)->show();
   }
-  SwitchWindow(&windows_.form3(), this);
+  SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
 WriteResult Form6::storeFigure(Row row, const std::string& typed) {
@@ -151,6 +150,6 @@ WriteResult Form6::storeFigure(Row row, const std::string& typed) {
   return RewriteListFile(windows_.saveFolder(), SaveFile::Promotions, promotions);
 }
 
-void Form6::Label11_Click() { SwitchWindow(this, &windows_.form3()); }
+void Form6::Label11_Click() { windows_.BackToHome(this); }
 
 }  // namespace vm

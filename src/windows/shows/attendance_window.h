@@ -8,20 +8,20 @@
 #include <cstddef>
 #include <string>
 
-#include "windows/kit/window_kit.h"
 #include "model/store/save_folder.h"
+#include "windows/kit/window_kit.h"
 
 namespace vm {
 
 class EditOkGroup;
-class WindowSet;
+class WindowHost;
 
 class Form6 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form6(WindowSet& windows);
+  explicit Form6(WindowHost& windows);
   // Fills the window from the store and switches to it from the home screen.
-  void Open();
+  void Open() override;
   // HOME SCREEN: back to the home screen; nothing is written.
   void Label11_Click();
 
@@ -34,7 +34,7 @@ class Form6 : public FormWindow {
   WriteResult storeFigure(Row row, const std::string& typed);
   void setFigureLabel(Row row, std::size_t record);
 
-  WindowSet& windows_;
+  WindowHost& windows_;
   EditOkGroup* editOk_ = nullptr;
 };
 

@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/window_set.h"
 #include "model/common/numbers.h"
 #include "model/common/text_codec.h"
-#include "windows/home/home_window.h"
-#include "windows/shows/show_window.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
+#include "windows/kit/window_host.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
@@ -38,7 +37,7 @@ QLabel* PictureLabel(FormWindow* window, const char* name, const char* picture) 
 
 }  // namespace
 
-Form7::Form7(WindowSet& windows) : FormWindow("Form7"), windows_(windows) {
+Form7::Form7(WindowHost& windows) : FormWindow("Form7"), windows_(windows) {
   const int button = Colour::DarkYellow;
   BuildControls(this, {
       {Kind::Label, "NoFeudsLbl", 1800, 1440, 15015, 375, "Select a feud from the list."},
@@ -124,7 +123,7 @@ void Form7::Open() {
                            "IncreaseButton", "AddLongevityButton"}) {
     control<QWidget>(name)->hide();
   }
-  SwitchWindow(&windows_.form3(), this);
+  SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
 void Form7::FeudCombo_Click(int index) {

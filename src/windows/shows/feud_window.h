@@ -13,15 +13,15 @@
 
 namespace vm {
 
-class WindowSet;
+class WindowHost;
 
 class Form7 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form7(WindowSet& windows);
+  explicit Form7(WindowHost& windows);
   // Fills the list of feuds from the store and switches to the window from the
   // home screen.
-  void Open();
+  void Open() override;
 
   // A feud chosen in the list (index into FeudCombo).
   void FeudCombo_Click(int index);
@@ -45,7 +45,7 @@ class Form7 : public FormWindow {
   void sizeBar();
   void applyLongevityRule();
 
-  WindowSet& windows_;
+  WindowHost& windows_;
   std::int16_t feudPos_ = 0;
 };
 

@@ -1,17 +1,16 @@
 #include "windows/shows/ppv_buys_window.h"
 
-#include "app/window_set.h"
 #include "model/common/numbers.h"
-#include "windows/kit/edit_ok.h"
-#include "windows/home/home_window.h"
-#include "windows/shows/show_window.h"
 #include "model/store/encodings.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
+#include "windows/kit/edit_ok.h"
+#include "windows/kit/window_host.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
-Form8::Form8(WindowSet& windows) : FormWindow("Form8"), windows_(windows) {
+Form8::Form8(WindowHost& windows) : FormWindow("Form8"), windows_(windows) {
   const int button = Colour::DarkYellow;
   BuildControls(this, {
       {Kind::Label, "OverviewLbl", 1800, 1920, 15015, 375,
@@ -71,7 +70,7 @@ void Form8::Open() {
   }
   box->hide();
   label->show();
-  SwitchWindow(&windows_.form3(), this);
+  SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
 void Form8::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::Promotions, L::Promotions); }

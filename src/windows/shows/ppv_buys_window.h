@@ -10,14 +10,14 @@
 namespace vm {
 
 class EditOkGroup;
-class WindowSet;
+class WindowHost;
 
 class Form8 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form8(WindowSet& windows);
+  explicit Form8(WindowHost& windows);
   // Fills the window from the store and switches to it from the home screen.
-  void Open();
+  void Open() override;
   // HOME SCREEN: writes "promotions.bv1", then back to the home screen; a
   // failed write keeps the player here with nothing lost.
   void Label11_Click();
@@ -26,7 +26,7 @@ class Form8 : public FormWindow {
   // The stored buys of the record that starts at `record`.
   double storedBuys(std::size_t record) const;
 
-  WindowSet& windows_;
+  WindowHost& windows_;
   EditOkGroup* editOk_ = nullptr;
 };
 

@@ -1,9 +1,8 @@
 #include "windows/shows/show_window.h"
 
-#include "app/window_set.h"
-#include "windows/kit/dialogs.h"
-#include "windows/home/home_window.h"
 #include "model/store/save_folder.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_host.h"
 
 namespace vm {
 
@@ -24,13 +23,13 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
 
 QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
 
-void WriteAndGoHome(FormWindow* window, WindowSet& windows, std::string_view fileName, L list) {
+void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list) {
   const WriteResult written = RewriteListFile(windows.saveFolder(), fileName, windows.store()[list]);
   if (!written) {
     windows.dialogs().warn(WriteFailureText(written.error()));
     return;
   }
-  SwitchWindow(window, &windows.form3());
+  windows.BackToHome(window);
 }
 
 }  // namespace vm

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "model/common/numbers.h"
-#include "windows/kit/window_kit.h"
 #include "model/store/saved_game_store.h"
+#include "windows/kit/window_kit.h"
 
 namespace vm {
 
-class WindowSet;
+class WindowHost;
 
 // The four controls of one figure row and its caption.
 struct FigureRow {
@@ -35,6 +35,6 @@ QString MaskedText(double value, Mask mask);
 // HOME SCREEN of a window that writes its file when left: the file is
 // rewritten from its list, then the home screen is shown. A failed write is
 // reported and the player stays in the window with nothing lost.
-void WriteAndGoHome(FormWindow* window, WindowSet& windows, std::string_view fileName, L list);
+void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list);
 
 }  // namespace vm

@@ -2,15 +2,14 @@
 
 #include <array>
 
-#include "app/window_set.h"
 #include "model/common/numbers.h"
 #include "model/common/text_codec.h"
-#include "windows/kit/edit_ok.h"
-#include "windows/home/home_window.h"
-#include "windows/shows/show_window.h"
 #include "model/store/encodings.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
+#include "windows/kit/edit_ok.h"
+#include "windows/kit/window_host.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
@@ -34,7 +33,7 @@ std::size_t Line(std::size_t record, std::size_t show, std::size_t inBlock) {
 
 }  // namespace
 
-Form9::Form9(WindowSet& windows) : FormWindow("Form9"), windows_(windows) {
+Form9::Form9(WindowHost& windows) : FormWindow("Form9"), windows_(windows) {
   BuildControls(this, {
       {Kind::Label, "OverviewLbl", 1800, 1440, 15015, 375,
        "Enter the average number of viewers if on National TV or buys if weekly PPV"},
@@ -120,7 +119,7 @@ void Form9::Open() {
   bool anyShow = false;
   for (const FigureRow& parts : kShows) anyShow = anyShow || !control<LabelButton>(parts.editLabel)->isHidden();
   if (!anyShow) overview->setText(kNoShows);
-  SwitchWindow(&windows_.form3(), this);
+  SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
 void Form9::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::Promotions, L::Promotions); }

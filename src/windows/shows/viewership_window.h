@@ -13,14 +13,14 @@
 namespace vm {
 
 class EditOkGroup;
-class WindowSet;
+class WindowHost;
 
 class Form9 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form9(WindowSet& windows);
+  explicit Form9(WindowHost& windows);
   // Fills the window from the store and switches to it from the home screen.
-  void Open();
+  void Open() override;
   // HOME SCREEN: writes "promotions.bv1", then back to the home screen; a
   // failed write keeps the player here with nothing lost.
   void Label11_Click();
@@ -30,7 +30,7 @@ class Form9 : public FormWindow {
   // buys for a weekly pay-per-view show, viewers for a TV show.
   double shownFigure(std::size_t record, std::size_t show) const;
 
-  WindowSet& windows_;
+  WindowHost& windows_;
   EditOkGroup* editOk_ = nullptr;
 };
 

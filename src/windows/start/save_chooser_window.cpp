@@ -1,20 +1,20 @@
 #include "windows/start/save_chooser_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QSignalBlocker>
 
 #include <optional>
 
-#include "app/window_set.h"
 #include "model/common/text_codec.h"
-#include "windows/kit/dialogs.h"
-#include "model/home/home_figures.h"
-#include "windows/home/home_window.h"
 #include "model/store/loader.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_host.h"
 
 namespace vm {
 
-Form2::Form2(WindowSet& windows) : FormWindow("Form2"), windows_(windows) {
+Form2::Form2(WindowHost& windows) : FormWindow("Form2"), windows_(windows) {
   namespace C = Colour;
   BuildControls(this, {
       {Kind::ComboBox, "Combo1", 4440, 2520, 10215, 465, "", C::Black, C::Silver},
@@ -39,6 +39,28 @@ Form2::Form2(WindowSet& windows) : FormWindow("Form2"), windows_(windows) {
   connect(control<LabelButton>("Label4"), &LabelButton::clicked, this, &Form2::Label4_Click);
 }
 
+// Every sub-folder of "Saved Games" is a save, named by the folder's own
+// name. They are listed by name, ignoring letter case, so the list reads the
+// same on every platform.
+void Form2::Open() {
+  auto* combo = control<QComboBox>("Combo1");
+  const QDir folder(SavedGamesPath(windows_.gameFolder()));
+  const QStringList names =
+      folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+  {
+    // Filled in one go; choosing the first name below describes it once.
+    const QSignalBlocker blocker(combo);
+    SetSortedItems(combo, names);
+    combo->setCurrentIndex(-1);
+  }
+  if (combo->count() > 0) combo->setCurrentIndex(0);
+  SwitchWindow(&windows_.window(WindowHost::kStartup), this);
+}
+
+SaveFolder Form2::chosenFolder() const {
+  return SaveFolder(SaveFolderPath(windows_.gameFolder(), QFile::encodeName(saveName()).toStdString()));
+}
+
 QString Form2::saveName() const { return control<QComboBox>("Combo1")->currentText(); }
 
 void Form2::Combo1_Click() {
@@ -53,7 +75,7 @@ void Form2::Combo1_Click() {
   // Only the header "<save name>.sav" inside the save's folder counts; one
   // that is missing, unreadable or shorter than four lines gives no details.
   const std::optional<SaveHeader> header =
-      ReadSaveHeader(windows_.saveFolder().path(), QFile::encodeName(name).toStdString());
+      ReadSaveHeader(chosenFolder().path(), QFile::encodeName(name).toStdString());
   if (!header) {
     control<QLabel>("LastSavedLbl")->setText(kNoInformation);
     control<QLabel>("DetailsLbl")->setText(kNoInformation);
@@ -75,21 +97,18 @@ void Form2::LoadGamelbl_Click() {
     const HourglassCursor hourglass(load, ButtonCursor());
     // Read into a fresh store; the loaded save is replaced only when every
     // file has been read, so a failed load leaves everything as it was.
-    outcome = LoadSavedGame(windows_.saveFolder());
+    outcome = LoadSavedGame(chosenFolder());
   }
   if (outcome.error) {
     windows_.dialogs().warn(LoadFailureText(*outcome.error));
     return;
   }
-  store_ = std::move(outcome.store);
-
-  Form3& home = windows_.form3();
   // The overview is built from the shown texts: the folder's name as the
   // file system gives it and the details as the chooser shows them.
   const QString overview =
       QStringLiteral("'%1' %2").arg(name, control<QLabel>("DetailsLbl")->text());
-  home.ShowLoadedSave(ReadHomeFigures(store_, {}, {}), overview);
-  SwitchWindow(this, &home);
+  windows_.StartSession(std::move(outcome.store), chosenFolder(), overview);
+  windows_.Open(WindowHost::kHome);
 }
 
 void Form2::Label4_Click() {

@@ -1,20 +1,20 @@
 // The save chooser: the list of saves, the chosen save's details from its
-// header file, LOAD THIS SAVE and EXIT. It holds the loaded save for the
-// whole run.
+// header file, LOAD THIS SAVE and EXIT.
 #pragma once
 
+#include "model/store/save_folder.h"
 #include "windows/kit/window_kit.h"
-#include "model/store/saved_game_store.h"
 
 namespace vm {
 
-class WindowSet;
+class WindowHost;
 
 class Form2 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form2(WindowSet& windows);
-  SavedGameStore& store() { return store_; }
+  explicit Form2(WindowHost& windows);
+  // Lists the saves and chooses the first; takes the start-up window's place.
+  void Open() override;
   // The chosen save's folder name: the text of Combo1.
   QString saveName() const;
 
@@ -30,8 +30,10 @@ class Form2 : public FormWindow {
   void Label4_Click();
 
  private:
-  WindowSet& windows_;
-  SavedGameStore store_;
+  // The folder of the chosen save.
+  SaveFolder chosenFolder() const;
+
+  WindowHost& windows_;
 };
 
 }  // namespace vm

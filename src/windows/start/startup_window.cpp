@@ -1,23 +1,16 @@
 #include "windows/start/startup_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QSignalBlocker>
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/window_set.h"
-#include "windows/start/save_chooser_window.h"
+#include "model/store/save_folder.h"
+#include "windows/kit/window_host.h"
 
 namespace vm {
 
-namespace {
-constexpr const char* kSavedGames = "Saved Games";
-}  // namespace
-
-Form1::Form1(WindowSet& windows) : FormWindow("Form1"), windows_(windows) {
+Form1::Form1(WindowHost& windows) : FormWindow("Form1"), windows_(windows) {
   BuildControls(this, {
       {Kind::Label, "IntroMessage", 3900, 3120, 11895, 2895, "", Colour::White, std::nullopt,
        Align::Centre},
@@ -42,7 +35,7 @@ void Form1::Form_Load() {
   auto* intro = control<QLabel>("IntroMessage");
   // Only a folder will do: a file of that name holds no saves.
   std::error_code error;
-  if (!std::filesystem::is_directory(windows_.gameFolder() / kSavedGames, error)) {
+  if (!std::filesystem::is_directory(SavedGamesPath(windows_.gameFolder()), error)) {
     intro->setText(kMissingFolderText);
     SetColours(intro, Colour::Red, std::nullopt);
     return;
@@ -66,24 +59,7 @@ void Form1::Timer2_Timer() {
   ShowSaveList();
 }
 
-// Every sub-folder of "Saved Games" is a save, named by the folder's own
-// name. They are listed by name, ignoring letter case, so the list reads the
-// same on every platform.
-void Form1::ShowSaveList() {
-  Form2& chooser = windows_.form2();
-  auto* combo = chooser.control<QComboBox>("Combo1");
-  const QDir folder(windows_.gameFolder() / kSavedGames);
-  const QStringList names =
-      folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
-  {
-    // Filled in one go; choosing the first name below describes it once.
-    const QSignalBlocker blocker(combo);
-    SetSortedItems(combo, names);
-    combo->setCurrentIndex(-1);
-  }
-  if (combo->count() > 0) combo->setCurrentIndex(0);
-  SwitchWindow(this, &chooser);
-}
+void Form1::ShowSaveList() { windows_.Open(WindowHost::kSaveChooser); }
 
 void Form1::Form_Terminate() { windows_.UnloadAllForms(); }
 

@@ -11,12 +11,12 @@ class QCloseEvent;
 
 namespace vm {
 
-class WindowSet;
+class WindowHost;
 
 class Form1 : public FormWindow {
   Q_OBJECT
  public:
-  explicit Form1(WindowSet& windows);
+  explicit Form1(WindowHost& windows);
 
   static inline const QString kMissingFolderText = QStringLiteral(
       "The Vaultmend must be in the main Brawlvane directory.\n"
@@ -42,7 +42,7 @@ class Form1 : public FormWindow {
   void Form_Load();
   void ShowSaveList();
 
-  WindowSet& windows_;
+  WindowHost& windows_;
   QTimer* timer1_;
   QTimer* timer2_;
 };

@@ -9,17 +9,16 @@
 
 #include <algorithm>
 
-#include "app/window_set.h"
 #include "model/common/numbers.h"
 #include "model/common/text_codec.h"
-#include "windows/kit/dialogs.h"
-#include "windows/home/home_window.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "model/wrestlers/bulk_changes.h"
 #include "model/wrestlers/deletion.h"
 #include "model/wrestlers/wrestler_edit.h"
 #include "model/wrestlers/wrestler_load.h"
+#include "windows/kit/dialogs.h"
+#include "windows/kit/window_host.h"
 
 namespace vm {
 
@@ -92,7 +91,7 @@ Control List(int height) {
 // ---------------------------------------------------------------------------
 // Controls
 
-WrestlerEditorWindow::WrestlerEditorWindow(const char* objectName, Twin twin, WindowSet& windows)
+WrestlerEditorWindow::WrestlerEditorWindow(const char* objectName, Twin twin, WindowHost& windows)
     : FormWindow(objectName), twin_(twin), windows_(windows) {
   buildControls();
   list_ = control<QListWidget>("List1");
@@ -300,7 +299,7 @@ void WrestlerEditorWindow::Open() {
   ClearStats();
   const bool anyone = list_->count() > 0;
   enableBrowsing(anyone);
-  SwitchWindow(&windows_.form3(), this);
+  SwitchWindow(&windows_.window(WindowHost::kHome), this);
   if (!anyone) {
     dialogs().inform(roster() ? QStringLiteral("You don't have any wrestlers under contract!")
                               : QStringLiteral("No other wrestlers found!"));
@@ -433,7 +432,7 @@ void WrestlerEditorWindow::Label28_Click() {
   control<LabelButton>("Label11")->setEnabled(true);
 }
 
-void WrestlerEditorWindow::Label11_Click() { SwitchWindow(this, &windows_.form3()); }
+void WrestlerEditorWindow::Label11_Click() { windows_.BackToHome(this); }
 
 // ---------------------------------------------------------------------------
 // Loading the selected wrestler
@@ -857,7 +856,7 @@ void WrestlerEditorWindow::runBulkChange(const QString& question,
 // ---------------------------------------------------------------------------
 // The twins
 
-Form4::Form4(WindowSet& windows) : WrestlerEditorWindow("Form4", Twin::Roster, windows) {
+Form4::Form4(WindowHost& windows) : WrestlerEditorWindow("Form4", Twin::Roster, windows) {
   setBackground(Picture("form4"));
   connect(control<LabelButton>("Label3"), &LabelButton::clicked, this, &Form4::Label3_Click);
   connect(control<LabelButton>("Label5"), &LabelButton::clicked, this, &Form4::Label5_Click);
@@ -882,7 +881,7 @@ void Form4::Label5_Click() {
                 &MakeAllAvailable, QStringLiteral("Mass Healing successfully completed."));
 }
 
-Form5::Form5(WindowSet& windows) : WrestlerEditorWindow("Form5", Twin::Others, windows) {
+Form5::Form5(WindowHost& windows) : WrestlerEditorWindow("Form5", Twin::Others, windows) {
   setBackground(Picture("form5"));
 }
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/kit/window_kit.h"
 #include "model/store/save_folder.h"
+#include "windows/kit/window_kit.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +27,7 @@ namespace vm {
 
 class Dialogs;
 class SavedGameStore;
-class WindowSet;
+class WindowHost;
 
 class WrestlerEditorWindow : public FormWindow {
   Q_OBJECT
@@ -35,7 +35,7 @@ class WrestlerEditorWindow : public FormWindow {
   // The home screen's menu entry: fills the list and the rebuilt drop-downs
   // from the store, clears the editor, switches from the home screen and, when
   // there is nobody to list, says so over the window.
-  void Open();
+  void Open() override;
 
   // Browse mode: nothing selected, every editing control cleared and disabled,
   // HOME SCREEN enabled.
@@ -62,10 +62,10 @@ class WrestlerEditorWindow : public FormWindow {
 
  protected:
   enum class Twin { Roster, Others };
-  WrestlerEditorWindow(const char* objectName, Twin twin, WindowSet& windows);
+  WrestlerEditorWindow(const char* objectName, Twin twin, WindowHost& windows);
 
   bool roster() const { return twin_ == Twin::Roster; }
-  WindowSet& windows() const { return windows_; }
+  WindowHost& windows() const { return windows_; }
   Dialogs& dialogs() const;
   SavedGameStore& store() const;
 
@@ -114,7 +114,7 @@ class WrestlerEditorWindow : public FormWindow {
   void showFailure(const WriteResult& result);
 
   Twin twin_;
-  WindowSet& windows_;
+  WindowHost& windows_;
   QListWidget* list_;
   std::vector<Bar> bars_;  // in ClearStats order, RetireScroll last
   // The wrestler whose deletion failed at his own files: still listed, but
@@ -125,7 +125,7 @@ class WrestlerEditorWindow : public FormWindow {
 class Form4 : public WrestlerEditorWindow {
   Q_OBJECT
  public:
-  explicit Form4(WindowSet& windows);
+  explicit Form4(WindowHost& windows);
 
   void Label3_Click();  // MAKE ALL HAPPY
   void Label5_Click();  // MAKE ALL AVAILABLE
@@ -137,7 +137,7 @@ class Form4 : public WrestlerEditorWindow {
 class Form5 : public WrestlerEditorWindow {
   Q_OBJECT
  public:
-  explicit Form5(WindowSet& windows);
+  explicit Form5(WindowHost& windows);
 };
 
 }  // namespace vm

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include "model/home/home_figures.h"
-#include "support/save_builder.h"
 #include "model/store/loader.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
+#include "support/save_builder.h"
 
 namespace vm {
 namespace {

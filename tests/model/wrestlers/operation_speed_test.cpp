@@ -11,13 +11,13 @@
 #include <functional>
 
 #include "model/store/save_layout.h"
-#include "support/save_builder.h"
 #include "model/wrestlers/bulk_changes.h"
 #include "model/wrestlers/deletion.h"
 #include "model/wrestlers/release.h"
 #include "model/wrestlers/removal.h"
 #include "model/wrestlers/rename.h"
 #include "model/wrestlers/wrestler_edit.h"
+#include "support/save_builder.h"
 
 namespace vm {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "windows/kit/edit_ok.h"
 #include "model/home/home_figures.h"
-#include "windows/home/home_window.h"
 #include "model/store/loader.h"
-#include "windows/start/save_chooser_window.h"
 #include "model/store/save_layout.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
+#include "windows/home/home_window.h"
+#include "windows/kit/edit_ok.h"
+#include "windows/start/save_chooser_window.h"
 
 namespace vm {
 namespace {

@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 
+#include "support/ui_window_fixture.h"
 #include "windows/kit/edit_ok.h"
 #include "windows/kit/window_kit.h"
-#include "support/ui_window_fixture.h"
 
 namespace vm {
 namespace {

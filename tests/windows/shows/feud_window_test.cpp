@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "windows/shows/show_window_fixture.h"
 #include "model/store/saved_game_store.h"
+#include "windows/shows/show_window_fixture.h"
 
 namespace vm {
 namespace {

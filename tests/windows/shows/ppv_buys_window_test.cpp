@@ -1,7 +1,7 @@
 #include "windows/shows/ppv_buys_window.h"
 
-#include "windows/shows/show_window_fixture.h"
 #include "model/store/saved_game_store.h"
+#include "windows/shows/show_window_fixture.h"
 
 namespace vm {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "windows/home/home_window.h"
 #include "support/ui_window_fixture.h"
+#include "windows/home/home_window.h"
 
 namespace vmtest {
 

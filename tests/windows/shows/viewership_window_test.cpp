@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "windows/shows/show_window_fixture.h"
 #include "model/store/saved_game_store.h"
+#include "windows/shows/show_window_fixture.h"
 
 namespace vm {
 namespace {

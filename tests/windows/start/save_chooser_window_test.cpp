@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "windows/home/home_window.h"
-#include "windows/start/save_chooser_window.h"
 #include "model/store/save_layout.h"
-#include "windows/start/startup_window.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
+#include "windows/home/home_window.h"
+#include "windows/start/save_chooser_window.h"
+#include "windows/start/startup_window.h"
 
 namespace vm {
 namespace {
@@ -188,8 +188,8 @@ TEST_P(LoadTest, FillsTheHomeScreenAndSwitchesToIt) {
   EXPECT_EQ(home.control<QLabel>("PromMomentumlbl")->text(), c.momentum);
   EXPECT_EQ(home.control<QLabel>("OverviewLbl")->text(), "'Career' Steel City - Week 3");
   EXPECT_EQ(home.OverviewLabelText, "'Career' Steel City - Week 3");
-  EXPECT_EQ(chooser.store()[L::MainData].read(MainDataLine::PromoterRating), c.rating);
-  EXPECT_EQ(chooser.store()[L::Promotions].length(), 164 * (1 + c.playerRecords.size()));
+  EXPECT_EQ(windows().store()[L::MainData].read(MainDataLine::PromoterRating), c.rating);
+  EXPECT_EQ(windows().store()[L::Promotions].length(), 164 * (1 + c.playerRecords.size()));
   EXPECT_EQ(loadLabel()->cursor().shape(), ButtonCursor().shape());
 }
 
@@ -226,7 +226,7 @@ TEST_P(FailedLoadTest, WarnsNamingTheFileAndKeepsThePreviousSave) {
   listSaves();
   click(loadLabel());
   Form3& home = windows().form3();
-  const SavedGameStore before = windows().form2().store();
+  const SavedGameStore before = windows().store();
   click(home.control<LabelButton>("Label11"));  // LOAD A DIFFERENT SAVE
   combo()->setCurrentIndex(1);
   ASSERT_TRUE(loadLabel()->isEnabled());
@@ -236,7 +236,7 @@ TEST_P(FailedLoadTest, WarnsNamingTheFileAndKeepsThePreviousSave) {
 
   EXPECT_TRUE(windows().form2().isVisible());
   EXPECT_FALSE(home.isVisible());
-  EXPECT_EQ(windows().form2().store(), before);
+  EXPECT_EQ(windows().store(), before);
   EXPECT_EQ(home.control<QLabel>("BankBalanceLbl")->text(), "$777");
   EXPECT_EQ(home.OverviewLabelText, "'Alpha' Steel City Wrestling - Week 3");
   EXPECT_EQ(text("SaveNameLbl"), "Beta");

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "windows/start/save_chooser_window.h"
-#include "windows/start/startup_window.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
+#include "windows/start/save_chooser_window.h"
+#include "windows/start/startup_window.h"
 
 namespace vm {
 namespace {

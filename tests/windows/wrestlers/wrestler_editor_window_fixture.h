@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "windows/home/home_window.h"
 #include "support/ui_window_fixture.h"
+#include "windows/home/home_window.h"
 #include "windows/wrestlers/wrestler_editor_window.h"
 
 namespace vmtest {
