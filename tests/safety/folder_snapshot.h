@@ -10,14 +10,20 @@
 
 namespace vmtest {
 
-// Relative path -> bytes; a folder is recorded as "<folder>".
+// Relative path -> bytes; a folder is recorded as "<folder>", a link as
+// "<link to TARGET>" (never followed) and anything else as "<other>".
 using Snapshot = std::map<std::string, std::string>;
 
 inline Snapshot TakeSnapshot(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
   Snapshot snapshot;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    const std::string name = std::filesystem::relative(entry.path(), root).string();
-    snapshot[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().lexically_relative(root).string();
+    const fs::file_status status = entry.symlink_status();
+    if (fs::is_symlink(status)) snapshot[name] = "<link to " + fs::read_symlink(entry.path()).string() + ">";
+    else if (fs::is_directory(status)) snapshot[name] = "<folder>";
+    else if (fs::is_regular_file(status)) snapshot[name] = ReadBytes(entry.path());
+    else snapshot[name] = "<other>";
   }
   return snapshot;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,10 @@
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
 #include "safety/child_process.h"
+#include "model/store/loader.h"
+#include "model/store/save_folder.h"
+#include "model/store/save_layout.h"
+#include "safety/folder_snapshot.h"
 #include "support/save_builder.h"
 
 namespace vmtest {
@@ -107,39 +112,148 @@ TEST(WriteFaults, RefusedWritesNameTheFileAndLeaveItWhole) {
   }
 }
 
-TEST(WriteFaults, KeepsTheFilesModeAndWritesThroughALink) {
-  TempDir game;
-  SaveBuilder save;
-  const fs::path folder = save.writeTo(game.path(), "Career");
-  const SaveFolder sf(folder);
-  fs::permissions(folder / "maindata.bv1", fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_TRUE(sf.replaceFile(SaveFile::MainData, "new\r\n").ok());
-  EXPECT_EQ(fs::status(folder / "maindata.bv1").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
+// A save folder that other programs can write into: whatever stands at a
+// temporary's name is never written or followed, and a file that is a link
+// is replaced where it lies or, leading nowhere, refused. Reading keeps the
+// same rule.
+struct LinkCase {
+  const char* name;
+  // Arranged before the write: the save folder, and a folder outside it.
+  std::function<void(const fs::path& save, const fs::path& elsewhere)> arrange;
+  const char* refusal;      // nullptr: "momentum.bv1" is written; else part of the reason
+  const char* failingPath;  // the path the refusal names, under the game folder
+  const char* changes;      // everything that changed under the game folder
+  bool loads;               // the save still loads afterwards
+};
 
-  // A save file kept elsewhere and linked into the folder stays linked.
-  const fs::path elsewhere = game.path() / "momentum.real";
-  fs::rename(folder / "momentum.bv1", elsewhere);
-  fs::create_symlink(elsewhere, folder / "momentum.bv1");
-  ASSERT_TRUE(sf.replaceFile(SaveFile::Momentum, "61\r\n").ok());
-  EXPECT_TRUE(fs::is_symlink(folder / "momentum.bv1"));
-  EXPECT_EQ(ReadBytes(elsewhere), "61\r\n");
+TEST(WriteFaults, LinksAndWhateverStandsAtTheTemporaryName) {
+  const std::string tmp = "Saved Games/Career/.momentum.bv1.vaultmend-tmp";
+  auto elsewhereFile = [](const fs::path& save, const fs::path& elsewhere) {
+    fs::rename(save / "momentum.bv1", elsewhere / "momentum.real");
+    fs::create_symlink(elsewhere / "momentum.real", save / "momentum.bv1");
+  };
+  const LinkCase cases[] = {
+      {"a link planted at the temporary name, to a file outside",
+       [](const fs::path& save, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere / "notes.txt", save / ".momentum.bv1.vaultmend-tmp");
+       },
+       "a symbolic link is in the way at the name of its temporary file \".momentum.bv1.vaultmend-tmp\"",
+       tmp.c_str(), "", true},
+      {"a link planted at the temporary name, to nothing yet",
+       [](const fs::path& save, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere / "new.txt", save / ".momentum.bv1.vaultmend-tmp");
+       },
+       "a symbolic link is in the way", tmp.c_str(), "", true},
+      {"a folder at the temporary name",
+       [](const fs::path& save, const fs::path&) { fs::create_directory(save / ".momentum.bv1.vaultmend-tmp"); },
+       "a folder is in the way", tmp.c_str(), "", true},
+      {"a pipe at the temporary name",
+       [](const fs::path& save, const fs::path&) { ::mkfifo((save / ".momentum.bv1.vaultmend-tmp").c_str(), 0600); },
+       "a pipe is in the way", tmp.c_str(), "", true},
+      {"a read-only temporary left by a killed run",
+       [](const fs::path& save, const fs::path&) {
+         WriteBytes(save / ".momentum.bv1.vaultmend-tmp", "half a fi");
+         fs::permissions(save / ".momentum.bv1.vaultmend-tmp", fs::perms::owner_read);
+       },
+       nullptr, nullptr, " -Saved Games/Career/.momentum.bv1.vaultmend-tmp ~Saved Games/Career/momentum.bv1", true},
+      {"a link to a file elsewhere", elsewhereFile, nullptr, nullptr, " ~elsewhere/momentum.real", true},
+      {"a link to a file whose folder has a link at the temporary name",
+       [&](const fs::path& save, const fs::path& elsewhere) {
+         elsewhereFile(save, elsewhere);
+         fs::create_symlink(elsewhere / "notes.txt", elsewhere / ".momentum.real.vaultmend-tmp");
+       },
+       "\".momentum.real.vaultmend-tmp\"", "elsewhere/.momentum.real.vaultmend-tmp", "", true},
+      {"a link to nothing",
+       [](const fs::path& save, const fs::path& elsewhere) {
+         fs::remove(save / "momentum.bv1");
+         fs::create_symlink(elsewhere / "gone.bv1", save / "momentum.bv1");
+       },
+       "elsewhere/gone.bv1\", which does not exist", "Saved Games/Career/momentum.bv1", "", false},
+      {"a link to a folder",
+       [](const fs::path& save, const fs::path& elsewhere) {
+         fs::remove(save / "momentum.bv1");
+         fs::create_symlink(elsewhere, save / "momentum.bv1");
+       },
+       "which is a folder, not a file", "Saved Games/Career/momentum.bv1", "", false},
+      {"a pipe in the file's place",
+       [](const fs::path& save, const fs::path&) {
+         fs::remove(save / "momentum.bv1");
+         ::mkfifo((save / "momentum.bv1").c_str(), 0600);
+       },
+       "it is a pipe, not an ordinary file", "Saved Games/Career/momentum.bv1", "", false},
+      {"a file with a second name elsewhere, which keeps the old bytes",
+       [](const fs::path& save, const fs::path& elsewhere) {
+         fs::create_hard_link(save / "momentum.bv1", elsewhere / "momentum.copy");
+       },
+       nullptr, nullptr, " ~Saved Games/Career/momentum.bv1", true},
+  };
+
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir game;
+    const fs::path save = SaveBuilder().writeTo(game.path(), "Career");
+    const fs::path elsewhere = game.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteBytes(elsewhere / "notes.txt", "another program's file");
+    c.arrange(save, elsewhere);
+    const Snapshot before = TakeSnapshot(game.path());
+
+    const SaveFolder sf(save);
+    const WriteResult result = sf.replaceFile(SaveFile::Momentum, "61\r\n");
+    if (c.refusal) {
+      ASSERT_FALSE(result.ok());
+      EXPECT_EQ(result.error().fileName, "momentum.bv1");
+      EXPECT_NE(result.error().reason.find(c.refusal), std::string::npos) << result.error().reason;
+      EXPECT_EQ(result.error().path, (game.path() / c.failingPath).string());
+    } else {
+      ASSERT_TRUE(result.ok()) << result.error().describe("write");
+      EXPECT_EQ(ReadBytes(save / "momentum.bv1"), "61\r\n");
+    }
+    EXPECT_EQ(Differences(before, TakeSnapshot(game.path())), c.changes);
+    const LoadOutcome loaded = LoadSavedGame(sf);
+    EXPECT_EQ(!loaded.error, c.loads);
+    if (loaded.error) {
+      EXPECT_EQ(loaded.error->fileName, "momentum.bv1");
+    }
+  }
 }
 
-// Whatever a stopped run left under a temporary's name is cleared by the next write.
-TEST(WriteFaults, StaleTemporariesOfAnyKindAreReplaced) {
-  TempDir game;
-  const fs::path folder = SaveBuilder().writeTo(game.path(), "Career");
-  const std::set<std::string> entries = Entries(folder);
-  WriteBytes(folder / ".maindata.bv1.vaultmend-tmp", "half a fi");
-  fs::permissions(folder / ".maindata.bv1.vaultmend-tmp", fs::perms::owner_read);
-  fs::create_directory(folder / ".momentum.bv1.vaultmend-tmp");
-  const SaveFolder sf(folder);
-  EXPECT_TRUE(sf.replaceFile(SaveFile::MainData, "a\r\n").ok());
-  EXPECT_TRUE(sf.replaceFile(SaveFile::Momentum, "b\r\n").ok());
-  EXPECT_EQ(ReadBytes(folder / "maindata.bv1"), "a\r\n");
-  EXPECT_EQ(ReadBytes(folder / "momentum.bv1"), "b\r\n");
-  EXPECT_EQ(Entries(folder), entries);
+// A rewrite keeps the file's owner, group and mode: an administrator's
+// rewrite leaves the player's file his own.
+struct OwnerCase {
+  const char* name;
+  bool asPlayer;     // the write runs as the player, who owns the save
+  fs::perms mode;
+};
+
+TEST(WriteFaults, KeepsTheFilesOwnerGroupAndMode) {
+  using P = fs::perms;
+  const OwnerCase cases[] = {
+      {"rewritten by the administrator", false, P::owner_read | P::owner_write | P::group_read},
+      {"rewritten by the player", true, P::owner_read | P::owner_write | P::others_read},
+  };
+  for (const OwnerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir game;
+    const fs::path save = SaveBuilder().writeTo(game.path(), "Career");
+    GiveToUnprivilegedUser(game.path());
+    fs::permissions(save / "maindata.bv1", c.mode);
+    struct stat before {};
+    ASSERT_EQ(::stat((save / "maindata.bv1").c_str(), &before), 0);
+
+    const ChildResult child = RunInChild([&]() -> std::string {
+      if (c.asPlayer && !DropToUnprivilegedUser()) return "could not drop privileges";
+      return Outcome(SaveFolder(save).replaceFile(SaveFile::MainData, "new\r\n"));
+    });
+    ASSERT_TRUE(child.exitedNormally);
+    EXPECT_EQ(child.output, "ok");
+    struct stat after {};
+    ASSERT_EQ(::stat((save / "maindata.bv1").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "not replaced";
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+  }
 }
 
 }  // namespace

@@ -1,27 +1,28 @@
 #include "model/store/save_folder.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cerrno>
+
+#if defined(Q_OS_WIN)
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-
-#include <algorithm>
-#include <cerrno>
-#include <system_error>
-
-#if defined(Q_OS_WIN)
-#include <io.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "model/store/file_replacement.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 
 namespace vm {
 
+#if defined(Q_OS_WIN)
 namespace {
 
 QString ToQString(const std::filesystem::path& p) {
@@ -30,9 +31,8 @@ QString ToQString(const std::filesystem::path& p) {
 
 std::string FromQString(const QString& s) { return s.toStdString(); }
 
-std::string SystemReason(int code) { return std::error_code(code, std::generic_category()).message(); }
-
 }  // namespace
+#endif
 
 std::string FileError::describe(std::string_view action) const {
   return std::string(action) + " \"" + fileName + "\" (" + path + "): " + reason;
@@ -186,43 +186,6 @@ std::optional<FileError> SaveFolder::readFile(std::string_view fileName, FileByt
   return std::nullopt;
 }
 
-namespace {
-
-// The one temporary name a file's rewrite uses, beside the file. Being fixed,
-// a temporary left by a run that was stopped mid-write is truncated and
-// renamed away by the next rewrite of the same file.
-std::filesystem::path TemporaryPath(const std::filesystem::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".vaultmend-tmp");
-}
-
-// Pushes a file's written bytes out to the disk before it is renamed into place.
-bool SyncToDisk(QFile& file) {
-  if (!file.flush()) return false;
-#if defined(Q_OS_WIN)
-  return _commit(file.handle()) == 0;
-#else
-  return ::fsync(file.handle()) == 0;
-#endif
-}
-
-// Makes the rename itself durable. Best effort: some file systems refuse to
-// sync a folder, and the rename has happened either way.
-void SyncFolder([[maybe_unused]] const std::filesystem::path& folder) {
-#if !defined(Q_OS_WIN)
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-#endif
-}
-
-bool NoWriteBitSet(std::filesystem::perms mode) {
-  using P = std::filesystem::perms;
-  return (mode & (P::owner_write | P::group_write | P::others_write)) == P::none;
-}
-
-}  // namespace
-
 void LineWriter::flush() {
   if (used_ > 0 && !failed_) failed_ = !put_(std::string_view(piece_.get(), used_));
   used_ = 0;
@@ -247,60 +210,11 @@ WriteResult SaveFolder::replaceFileByLines(std::string_view fileName,
 
 WriteResult SaveFolder::replaceWith(std::string_view fileName,
                                     const std::function<void(const LineWriter::Pieces&)>& produce) const {
-  namespace fs = std::filesystem;
-  const fs::path p = filePath(fileName);
-  auto fail = [&](const std::string& reason) {
-    return WriteResult(FileError{std::string(fileName), p.string(), reason});
-  };
+  const std::filesystem::path p = filePath(fileName);
   if (hook_) {
-    if (auto reason = hook_(fileName)) return fail(*reason);
+    if (auto reason = hook_(fileName)) return FileError{std::string(fileName), p.string(), *reason};
   }
-
-  // A file reached through a link is replaced where it really lies, so the
-  // link stays a link.
-  std::error_code ec;
-  fs::path target = p;
-  if (fs::is_symlink(p, ec)) {
-    const fs::path real = fs::canonical(p, ec);
-    if (!ec) target = real;
-  }
-  const fs::file_status status = fs::status(target, ec);
-  const bool exists = fs::exists(status);
-  if (fs::is_directory(status)) return fail("it is a folder, not a file");
-  // A file the player marked read-only is never replaced, even by a user whom
-  // the permission bits do not bind.
-  if (exists && NoWriteBitSet(status.permissions())) return fail("the file is read-only");
-  if (exists && !QFileInfo(ToQString(target)).isWritable()) return fail("Permission denied");
-
-  const fs::path temporary = TemporaryPath(target);
-  fs::remove(temporary, ec);  // a stale one, whatever it became, is started afresh
-  QFile file(ToQString(temporary));
-  auto abandon = [&](const std::string& reason) {
-    file.close();
-    fs::remove(temporary, ec);
-    return fail(reason);
-  };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-    return fail(FromQString(file.errorString()));
-  }
-  if (exists) fs::permissions(temporary, status.permissions(), ec);  // keep the file's own mode
-  bool written = true;
-  produce([&](std::string_view piece) {
-    for (std::size_t done = 0; written && done < piece.size();) {
-      const qint64 n = file.write(piece.data() + done, static_cast<qint64>(piece.size() - done));
-      written = n > 0;
-      if (written) done += static_cast<std::size_t>(n);
-    }
-    return written;
-  });
-  if (!written) return abandon(FromQString(file.errorString()));
-  if (!SyncToDisk(file)) return abandon(SystemReason(errno));
-  file.close();
-  if (file.error() != QFileDevice::NoError) return abandon(FromQString(file.errorString()));
-  fs::rename(temporary, target, ec);
-  if (ec) return abandon(ec.message());
-  SyncFolder(target.parent_path());
-  return {};
+  return ReplaceFileAtomically(p, fileName, produce);
 }
 
 namespace {

@@ -150,12 +150,12 @@ class SaveFolder {
   std::optional<FileError> readFile(std::string_view fileName, std::string& bytes) const;
   std::optional<FileError> readFile(std::string_view fileName, FileBytes& bytes) const;
 
-  // Replaces a file whole and atomically: the bytes go to a temporary file
-  // beside it (".<file name>.vaultmend-tmp"), which is flushed to disk and
-  // renamed over the old file. On failure the old file is left as it was and
-  // the temporary is removed; one left by a run that was killed mid-write is
-  // replaced by the next rewrite of that file. A folder, or a file marked
-  // read-only, is refused.
+  // Replaces a file whole and atomically, keeping its owner and mode, as
+  // ReplaceFileAtomically tells: a file that links to a file elsewhere is
+  // replaced there, and a folder, a link to nothing or a file marked
+  // read-only is refused. On failure the old file is left as it was; a
+  // temporary left by a run that was killed mid-write is replaced by the next
+  // rewrite of that file.
   WriteResult replaceFile(std::string_view fileName, std::string_view bytes) const;
   // The same, with the lines that writeLines gives the writer it is handed.
   WriteResult replaceFileByLines(std::string_view fileName,
