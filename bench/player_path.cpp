@@ -367,13 +367,16 @@ void PrintTable(const std::vector<Size>& sizes, const Measured& empty, int runs)
   std::printf(" | %s |\n", !firstRatio ? "" : *firstRatio <= kFloorTarget ? "met" : "MISSED");
 
   std::printf("\nWhole pass, fastest and slowest process:");
+  const char* separator = " ";
   for (const Size& s : sizes) {
     auto it = s.figures.find("pass");
     if (it == s.figures.end() || it->second.samples.empty()) continue;
     const auto [lo, hi] = std::minmax_element(it->second.samples.begin(), it->second.samples.end());
-    std::printf(" %s: %s to %s ms;", FormatWrestlers(s.wrestlers).c_str(), FormatMs(*lo).c_str(), FormatMs(*hi).c_str());
+    std::printf("%s%s: %s to %s ms", separator, FormatWrestlers(s.wrestlers).c_str(),
+                FormatMs(*lo).c_str(), FormatMs(*hi).c_str());
+    separator = "; ";
   }
-  std::printf("\n");
+  std::printf(".\n");
 
   std::printf("\nPeak memory (VmHWM) of the pass at %s wrestlers against the same windows with "
               "no save loaded (target <= empty + %.0f x save):\n\n",
