@@ -8,7 +8,9 @@
 #
 # Benchmarks (not part of the set-up):
 #   ./setup.sh bench  install, build the benchmarks optimised and run them;
-#                     prints a summary table with the ratios and targets
+#                     prints summary tables with the ratios and targets
+#   ./setup.sh bench player-path [--runs N]
+#                     only the player's first pass in fresh processes
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -88,15 +90,33 @@ fuzz_runs() {
 }
 
 # The benchmarks, built optimised in a folder of their own, on saves they
-# generate there (on disk, as the program writes). Options after "bench" go
-# to Google Benchmark, e.g. --benchmark_filter=load. The optimisation is the
+# generate there (on disk, as the program writes). The optimisation is the
 # program's own (-O2): what is measured is what players run.
+#   no options           every benchmark, then the player's first pass
+#   player-path [--runs N]
+#                        only the player's first pass in fresh processes
+#   other options        go to Google Benchmark (e.g. --benchmark_filter=load),
+#                        and the player's first pass is left out
 benchmarks() {
   local dir="${build}-bench"
   cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DVAULTMEND_BENCH=ON -DVAULTMEND_TESTS=OFF
-  cmake --build "$dir" -j "$jobs" --target vaultmend_bench
-  QT_QPA_PLATFORM=offscreen VAULTMEND_BENCH_DIR="$dir/bench-saves" "$dir/bench/vaultmend_bench" "$@"
+  cmake --build "$dir" -j "$jobs" --target vaultmend_bench vaultmend_player_path
+  export QT_QPA_PLATFORM=offscreen VAULTMEND_BENCH_DIR="$dir/bench-saves"
+  # Qt wants a private runtime folder; without one every measured process warns.
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$dir/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  fi
+  if [ "${1:-}" = player-path ]; then
+    shift
+    "$dir/bench/vaultmend_player_path" "$@"
+    return
+  fi
+  "$dir/bench/vaultmend_bench" "$@"
+  if [ "$#" -eq 0 ]; then
+    "$dir/bench/vaultmend_player_path"
+  fi
 }
 
 cmd="${1:-}"

@@ -1,6 +1,7 @@
 #include "bench_kit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,13 +9,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "app/window_set.h"
+#include "model/common/numbers.h"
 #include "demo_save/demo_save.h"
 #include "model/store/save_layout.h"
+#include "model/store/saved_game_store.h"
+#include "windows/start/save_chooser_window.h"
 
 namespace vmbench {
 
@@ -34,18 +41,40 @@ fs::path WorkFolder() {
 
 std::string SaveName() { return "Bench Career"; }
 
-fs::path GameFolder(std::size_t wrestlers, Use use) {
-  static std::map<std::pair<std::size_t, Use>, fs::path> made;
-  if (auto it = made.find({wrestlers, use}); it != made.end()) return it->second;
-  static constexpr const char* kUses[] = {"reading", "writing", "windows", "memory"};
-  const fs::path game = WorkFolder() / (std::string(kUses[static_cast<int>(use)]) + "-" +
-                                        std::to_string(wrestlers));
+void WriteBenchGame(const fs::path& game, std::size_t wrestlers) {
   vmdemo::DemoOptions options;
   options.wrestlers = wrestlers;
   options.saves = {SaveName()};
   if (auto error = vmdemo::WriteDemoGameFolder(game, options)) Fail(*error);
+}
+
+namespace {
+
+std::map<std::pair<std::size_t, Use>, fs::path>& MadeGames() {
+  static std::map<std::pair<std::size_t, Use>, fs::path> made;
+  return made;
+}
+
+}  // namespace
+
+fs::path GameFolder(std::size_t wrestlers, Use use) {
+  auto& made = MadeGames();
+  if (auto it = made.find({wrestlers, use}); it != made.end()) return it->second;
+  static constexpr const char* kUses[] = {"reading", "writing", "windows", "memory"};
+  const fs::path game = WorkFolder() / (std::string(kUses[static_cast<int>(use)]) + "-" +
+                                        std::to_string(wrestlers));
+  WriteBenchGame(game, wrestlers);
   made.emplace(std::pair(wrestlers, use), game);
   return game;
+}
+
+fs::path FreshGameFolder(std::size_t wrestlers, Use use) {
+  auto& made = MadeGames();
+  if (auto it = made.find({wrestlers, use}); it != made.end()) {
+    WriteBenchGame(it->second, wrestlers);
+    return it->second;
+  }
+  return GameFolder(wrestlers, use);
 }
 
 vm::SaveFolder BenchSave(std::size_t wrestlers, Use use) {
@@ -85,12 +114,13 @@ RawFiles RawRead(const vm::SaveFolder& folder) {
     }
     ::close(fd);
     read.bytes.push_back(std::move(bytes));
+    read.sizes.push_back(got);
     read.total += got;
   }
   return read;
 }
 
-void RawAtomicWrite(const fs::path& file, std::string_view bytes) {
+double RawAtomicWrite(const fs::path& file, std::string_view bytes) {
   std::string name = ".";
   name += file.filename().string();
   name += ".raw-tmp";
@@ -103,13 +133,48 @@ void RawAtomicWrite(const fs::path& file, std::string_view bytes) {
     if (n <= 0) SystemFail("write", temporary);
     put += static_cast<std::size_t>(n);
   }
+  using Clock = std::chrono::steady_clock;
+  const auto syncStart = Clock::now();
   if (::fsync(fd) != 0) SystemFail("fsync", temporary);
+  std::chrono::duration<double, std::milli> synced = Clock::now() - syncStart;
   ::close(fd);
   if (::rename(temporary.c_str(), file.c_str()) != 0) SystemFail("rename", file);
   const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) SystemFail("open", file.parent_path());
+  const auto dirSyncStart = Clock::now();
   ::fsync(dir);
+  synced += Clock::now() - dirSyncStart;
   ::close(dir);
+  return synced.count();
+}
+
+std::size_t PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6));
+  }
+  return 0;
+}
+
+void AnsweringDialogs::warn(const QString& text) {
+  Fail("unexpected warning: " + text.toStdString());
+}
+
+void ChooseSave(vm::WindowSet& windows) {
+  vm::Form2& chooser = windows.form2();
+  auto* combo = chooser.control<QComboBox>("Combo1");
+  const QString save = QString::fromStdString(SaveName());
+  if (combo->findText(save) < 0) combo->addItem(save);
+  combo->setCurrentText(save);
+  chooser.show();
+}
+
+void LoadThroughChooser(vm::WindowSet& windows, std::size_t wrestlers) {
+  ChooseSave(windows);
+  windows.form2().LoadGamelbl_Click();
+  if (windows.store().wrestlerCount() != wrestlers) Fail("the save did not load");
+  QApplication::processEvents();
 }
 
 double Measured::median() const {
@@ -118,6 +183,24 @@ double Measured::median() const {
   std::sort(sorted.begin(), sorted.end());
   const std::size_t n = sorted.size();
   return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
+
+std::string FormatMs(std::optional<double> ms) {
+  if (!ms) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, *ms < 10 ? "%.2f" : *ms < 100 ? "%.1f" : "%.0f", *ms);
+  return text;
+}
+
+std::string FormatRatio(std::optional<double> ratio) {
+  if (!ratio) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fx", *ratio);
+  return text;
+}
+
+std::string FormatWrestlers(std::size_t wrestlers) {
+  return vm::FormatNumber(static_cast<double>(wrestlers), vm::Mask::Thousands);
 }
 
 std::map<std::string, Measured>& Results() {

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/store/save_folder.h"
+#include "windows/kit/dialogs.h"
 
 namespace vm {
 class WindowSet;
@@ -38,6 +40,10 @@ enum class Use { Reading, Writing, Windows, Memory };
 // The game folder holding one generated save of that many wrestlers, made on
 // first use in this run. The save is called SaveName().
 std::filesystem::path GameFolder(std::size_t wrestlers, Use use);
+// The same, written afresh: a save the earlier work changed is put back.
+std::filesystem::path FreshGameFolder(std::size_t wrestlers, Use use);
+// Writes a game folder holding the one save SaveName() of that many wrestlers.
+void WriteBenchGame(const std::filesystem::path& game, std::size_t wrestlers);
 std::string SaveName();
 vm::SaveFolder BenchSave(std::size_t wrestlers, Use use);
 // The bytes of the generated save's seven data files together.
@@ -46,12 +52,28 @@ std::size_t SaveBytes(std::size_t wrestlers);
 // The seven files read whole into memory with plain system calls.
 struct RawFiles {
   std::vector<std::unique_ptr<char[]>> bytes;
+  std::vector<std::size_t> sizes;  // of each file, in the order of vm::SaveFile::All
   std::size_t total = 0;
 };
 RawFiles RawRead(const vm::SaveFolder& folder);
 // A file replaced with plain system calls in the way the program does it:
 // a temporary beside it, written, synced, renamed over it, and the folder synced.
-void RawAtomicWrite(const std::filesystem::path& file, std::string_view bytes);
+// Gives the milliseconds spent in the two syncs.
+double RawAtomicWrite(const std::filesystem::path& file, std::string_view bytes);
+
+// The process's peak resident memory so far (VmHWM), in KiB.
+std::size_t PeakResidentKiB();
+
+// Message boxes that answer every question with Yes and keep the last notice.
+// A warning means the action did not do what it is measured for, and stops
+// the run.
+class AnsweringDialogs : public vm::Dialogs {
+ public:
+  bool ask(const QString&) override { return true; }
+  void warn(const QString& text) override;
+  void inform(const QString& text) override { notice = text; }
+  QString notice;
+};
 
 // Every iteration's time in milliseconds, by benchmark name and size.
 struct Measured {
@@ -93,12 +115,21 @@ void TimeInto(Measured& measured, Work work) {
   measured.samples.push_back(took.count());
 }
 
+// The summaries' figures: milliseconds to three significant digits or two
+// decimals, a ratio as "1.23x", a count of wrestlers as "10,000"; "-" for
+// a figure not measured.
+std::string FormatMs(std::optional<double> ms);
+std::string FormatRatio(std::optional<double> ratio);
+std::string FormatWrestlers(std::size_t wrestlers);
+
 // The benchmarks of each part, registered in the order they run, and the
 // names of their actions in the order the summary shows them.
 void RegisterStoreBenchmarks();
 void RegisterWindowBenchmarks();
 std::vector<std::string> WriteActionNames();
 std::vector<std::string> WindowActionNames();
+// The save SaveName() picked on the save chooser, which is shown.
+void ChooseSave(vm::WindowSet& windows);
 // The save of that size chosen on the save chooser and loaded with LOAD THIS SAVE.
 void LoadThroughChooser(vm::WindowSet& windows, std::size_t wrestlers);
 // Closes the windows the window benchmarks used, while the application lives.

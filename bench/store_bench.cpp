@@ -35,14 +35,35 @@ vm::SavedGameStore LoadOrFail(const SaveFolder& folder) {
   return std::move(outcome.store);
 }
 
+// Each iteration times the load and a raw read of the same seven files, the
+// raw read before the load in one iteration and after it in the next, so
+// that drift in the machine's speed meets both alike and cannot swing the
+// ratio. The store and the buffers of the previous iteration are freed
+// untimed: each side is timed for reading one save.
 void Load(benchmark::State& state) {
-  const SaveFolder folder = BenchSave(static_cast<std::size_t>(state.range(0)), Use::Reading);
+  const std::size_t wrestlers = static_cast<std::size_t>(state.range(0));
+  const SaveFolder folder = BenchSave(wrestlers, Use::Reading);
+  Measured& raw = Results()[ResultKey("raw read", wrestlers)];
   std::optional<vm::LoadOutcome> loaded;
-  // The store of the previous iteration is freed untimed, as the raw read's
-  // buffers are: each side is timed for reading one save.
-  Measure(state, "load", [&] { loaded.reset(); },
-          [&] { loaded.emplace(vm::LoadSavedGame(folder)); });
+  std::optional<RawFiles> read;
+  auto rawRead = [&] {
+    read.reset();
+    TimeInto(raw, [&] { read.emplace(RawRead(folder)); });
+  };
+  bool rawFirst = true;
+  Measure(
+      state, "load",
+      [&] {
+        loaded.reset();
+        if (rawFirst) rawRead();
+      },
+      [&] { loaded.emplace(vm::LoadSavedGame(folder)); },
+      [&] {
+        if (!rawFirst) rawRead();
+        rawFirst = !rawFirst;
+      });
   if (loaded->error) Fail(loaded->error->describe("Could not load"));
+  state.counters["raw_ms"] = raw.median();
 }
 
 // The load and then the first use of every list, which takes each file apart
@@ -55,12 +76,6 @@ void LoadAndUse(benchmark::State& state) {
             loaded.emplace(vm::LoadSavedGame(folder));
             UseEveryList(loaded->store);
           });
-}
-
-void RawReadBench(benchmark::State& state) {
-  const SaveFolder folder = BenchSave(static_cast<std::size_t>(state.range(0)), Use::Reading);
-  std::optional<RawFiles> read;
-  Measure(state, "raw read", [&] { read.reset(); }, [&] { read.emplace(RawRead(folder)); });
 }
 
 // A write action of the model, as the windows call it: what a window has in
@@ -201,10 +216,13 @@ void Write(benchmark::State& state, const WriteAction* action) {
   SavedGameStore store = loaded;
   state.counters["files"] = static_cast<double>(files.size());
   Measured& raw = Results()[ResultKey(std::string("raw write: ") + action->name, wrestlers)];
+  Measured& synced = Results()[ResultKey(std::string("raw write syncs: ") + action->name, wrestlers)];
   auto rawWrite = [&] {
+    double syncMs = 0;
     TimeInto(raw, [&] {
-      for (const auto& [path, bytes] : files) RawAtomicWrite(path, bytes);
+      for (const auto& [path, bytes] : files) syncMs += RawAtomicWrite(path, bytes);
     });
+    synced.samples.push_back(syncMs);
   };
   bool rawFirst = true;
   Act act;
@@ -236,8 +254,7 @@ std::vector<std::string> WriteActionNames() {
 void RegisterStoreBenchmarks() {
   for (std::size_t n : {kSmall, kLarge, kHuge}) {
     const auto size = static_cast<std::int64_t>(n);
-    benchmark::RegisterBenchmark("raw read", RawReadBench)->Arg(size)->Iterations(40)->UseManualTime();
-    benchmark::RegisterBenchmark("load", Load)->Arg(size)->Iterations(40)->UseManualTime();
+    benchmark::RegisterBenchmark("load", Load)->Arg(size)->Iterations(60)->UseManualTime();
     benchmark::RegisterBenchmark("load + first use", LoadAndUse)->Arg(size)->Iterations(40)->UseManualTime();
   }
   for (const WriteAction& action : WriteActions()) {

@@ -22,16 +22,6 @@
 namespace vmbench {
 namespace {
 
-// Answers every question with Yes and keeps the last notice. A warning means
-// the action did not do what it is measured for, and stops the run.
-class AnsweringDialogs : public vm::Dialogs {
- public:
-  bool ask(const QString&) override { return true; }
-  void warn(const QString& text) override { Fail("unexpected warning: " + text.toStdString()); }
-  void inform(const QString& text) override { notice = text; }
-  QString notice;
-};
-
 // One window set with the save of a size loaded through LOAD THIS SAVE.
 struct Session {
   AnsweringDialogs dialogs;
@@ -49,7 +39,7 @@ Session& SessionFor(std::size_t wrestlers) {
   sessionSize = wrestlers;
   Session* s = session.get();
   s->windows = std::make_unique<vm::WindowSet>(
-      vm::WindowSet::Options{GameFolder(wrestlers, Use::Windows), &s->dialogs, [] {}});
+      vm::WindowSet::Options{FreshGameFolder(wrestlers, Use::Windows), &s->dialogs, [] {}});
   LoadThroughChooser(*s->windows, wrestlers);
   return *s;
 }
@@ -210,6 +200,9 @@ void Delete(benchmark::State& state, bool roster) {
   ExpectNotice(state, "Deletion completed.");
 }
 
+constexpr int kWindowRounds = 3;
+constexpr int kWindowIterations = 15;
+
 using Action = void (*)(benchmark::State&);
 
 // In the order the summary shows them.
@@ -236,18 +229,6 @@ const std::vector<std::pair<const char*, Action>>& WindowActions() {
 
 }  // namespace
 
-void LoadThroughChooser(vm::WindowSet& windows, std::size_t wrestlers) {
-  vm::Form2& chooser = windows.form2();
-  auto* combo = chooser.control<QComboBox>("Combo1");
-  const QString save = QString::fromStdString(SaveName());
-  if (combo->findText(save) < 0) combo->addItem(save);
-  combo->setCurrentText(save);
-  chooser.show();
-  chooser.LoadGamelbl_Click();
-  if (windows.store().wrestlerCount() != wrestlers) Fail("the save did not load");
-  QApplication::processEvents();
-}
-
 std::vector<std::string> WindowActionNames() {
   std::vector<std::string> names;
   for (const auto& [name, fn] : WindowActions()) names.emplace_back(name);
@@ -257,14 +238,19 @@ std::vector<std::string> WindowActionNames() {
 void EndWindowBenchmarks() { session.reset(); }
 
 void RegisterWindowBenchmarks() {
-  // One size after the other, so that each size's window set is made once.
-  for (std::size_t n : {kLarge, kHuge}) {
-    for (const auto& [name, fn] : WindowActions()) {
-      benchmark::RegisterBenchmark(name, fn)
-          ->Arg(static_cast<std::int64_t>(n))
-          ->Iterations(21)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+  // The growth from 10,000 to 20,000 wrestlers compares two blocks of runs,
+  // so the sizes take turns in three rounds, and the machine's drift over the
+  // run meets both; the summary's median is over the rounds together. A new
+  // round starts a new window set on the save written afresh.
+  for (int round = 0; round < kWindowRounds; ++round) {
+    for (std::size_t n : {kLarge, kHuge}) {
+      for (const auto& [name, fn] : WindowActions()) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Arg(static_cast<std::int64_t>(n))
+            ->Iterations(kWindowIterations)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   }
 }
