@@ -231,8 +231,7 @@ void WrestlerEditorWindow::connectReactions() {
           &WrestlerEditorWindow::RetiredCheck_Click);
   connect(control<QCheckBox>("DecidedCheck"), &QCheckBox::toggled, this,
           &WrestlerEditorWindow::DecidedCheck_Click);
-  connect(control<QComboBox>("PromCombo"), &QComboBox::currentIndexChanged, this,
-          &WrestlerEditorWindow::PromCombo_Click);
+  ConnectChoice(control<QComboBox>("PromCombo"), this, &WrestlerEditorWindow::PromCombo_Click);
   connect(list_, &QListWidget::itemSelectionChanged, this, &WrestlerEditorWindow::List1_Click);
   connect(control<QPushButton>("ChangeStatusButton"), &QPushButton::clicked, this,
           &WrestlerEditorWindow::ChangeStatusButton_Click);
