@@ -1,5 +1,7 @@
 #include "store/save_layout.h"
 
+#include <algorithm>
+
 #include "store/saved_game_store.h"
 
 namespace vm {
@@ -7,6 +9,10 @@ namespace vm {
 bool IsCurrentFeud(const SavedGameStore& store, std::size_t k) {
   const std::string& type = store[L::MainData].read(FeudSlot::Start(k) + FeudSlot::FeudType);
   return type == FeudSlot::Singles || type == FeudSlot::TagTeam;
+}
+
+bool IsEmptySlotText(std::string_view text) {
+  return std::find(kEmptySlotTexts.begin(), kEmptySlotTexts.end(), text) != kEmptySlotTexts.end();
 }
 
 std::optional<TitleType> TitleTypeTag(std::string_view titleTags) {
