@@ -1,5 +1,6 @@
 #include "support/ui_window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
 
@@ -47,6 +48,18 @@ std::string WindowTest::fileBytes(std::string_view fileName, const std::string& 
 void WindowTest::click(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void WindowTest::pick(QComboBox* combo, int index) {
+  ASSERT_NE(combo, nullptr);
+  ASSERT_TRUE(combo->isVisible() && combo->isEnabled());
+  ASSERT_LT(index, combo->count());
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(list->isVisible());
+  list->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_FALSE(list->isVisible()) << "the pick should close the list";
 }
 
 void WindowTest::type(QWidget* box, const QString& text) {

@@ -37,6 +37,9 @@ class WindowTest : public ::testing::Test {
 
   // Clicks a label-button (or any widget) with the left mouse button.
   static void click(QWidget* widget);
+  // Picks an item of a drop-down as the player does: opens its list, moves to
+  // the item and presses Return, also when the item is already chosen.
+  static void pick(QComboBox* combo, int index);
   // Replaces a text box's text as the player would: select all, type.
   static void type(QWidget* box, const QString& text);
 

@@ -1,12 +1,17 @@
 #include "model/store/save_layout.h"
 
 #include "model/store/saved_game_store.h"
+#include <algorithm>
 
 namespace vm {
 
 bool IsCurrentFeud(const SavedGameStore& store, std::size_t k) {
   const std::string& type = store[L::MainData].read(FeudSlot::Start(k) + FeudSlot::FeudType);
   return type == FeudSlot::Singles || type == FeudSlot::TagTeam;
+}
+
+bool IsEmptySlotText(std::string_view text) {
+  return std::find(kEmptySlotTexts.begin(), kEmptySlotTexts.end(), text) != kEmptySlotTexts.end();
 }
 
 std::optional<TitleType> TitleTypeTag(std::string_view titleTags) {

@@ -133,6 +133,18 @@ inline constexpr std::size_t TitleTags = 17;
 inline constexpr std::string_view Vacant = "Vacant";
 }  // namespace ChampionshipLine
 
+// The texts the game keeps in a line that names a wrestler when it names
+// nobody: no valet, a promotion's empty name slots, a vacated title, and the
+// empty text of a cleared line. A name equal to one of them cannot be told
+// from an empty place, so operations that look for a wrestler's name in
+// those lines never match it.
+inline constexpr std::array<std::string_view, 5> kEmptySlotTexts = {
+    "", WrestlerValue::NoValet, PromotionLine::NoWrestler, PromotionLine::EmptyPlace,
+    ChampionshipLine::Vacant};
+
+// True when the text is one of kEmptySlotTexts.
+bool IsEmptySlotText(std::string_view text);
+
 enum class TitleType { Singles, TagTeam, Trio };
 
 // The title's kind by the tags it holds, tested in the order singles, tag

@@ -35,6 +35,7 @@ void SetExistingItem(StoreList& list, std::size_t index, std::string_view value)
 
 void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
                    ValetScope scope) {
+  if (IsEmptySlotText(name)) return;
   const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
   const StoreList& promotion = store[L::Promotion];
   StoreList& valet = store[L::Valet];
@@ -49,6 +50,7 @@ void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_vie
 }
 
 void ClearPromotionNameSlots(SavedGameStore& store, std::size_t r, std::string_view name) {
+  if (IsEmptySlotText(name)) return;
   StoreList& promotions = store[L::Promotions];
   for (const PromotionNameSlot& slot : kPromotionNameSlots) {
     if (promotions.read(r + slot.line) != name) continue;
@@ -58,6 +60,7 @@ void ClearPromotionNameSlots(SavedGameStore& store, std::size_t r, std::string_v
 }
 
 bool HoldsTitle(const SavedGameStore& store, std::size_t c, std::string_view name) {
+  if (IsEmptySlotText(name)) return false;
   const StoreList& titles = store[L::Championships];
   const std::string& tags = titles.read(c + ChampionshipLine::TitleTags);
   const bool singles = Contains(tags, "<TYP=SING>");
@@ -93,6 +96,7 @@ void EraseFeudSlot(SavedGameStore& store, std::size_t k) {
 }
 
 void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name) {
+  if (name.empty()) return;  // an empty name is nobody's, not that of an entry left blank
   if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
 }
 
@@ -110,7 +114,7 @@ WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& 
     bool named = false;
     for (std::size_t p = FeudSlot::FeudParticipant1; p <= FeudSlot::FeudParticipant4; ++p)
       named = named || main.read(s + p) == name;
-    if (named) EraseFeudSlot(store, k);
+    if (named && !IsEmptySlotText(name)) EraseFeudSlot(store, k);
   }
   if (WriteResult r = RewriteListFile(folder, SaveFile::MainData, store[L::MainData]); !r) return r;
 

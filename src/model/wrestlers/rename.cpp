@@ -9,9 +9,10 @@ namespace vm {
 
 namespace {
 
+// A line holding an empty place's text names nobody, whatever he was called.
 void RenameLine(StoreList& list, std::size_t index, const std::string& oldName,
                 const std::string& newName) {
-  if (list.read(index) == oldName) list.set(index, newName);
+  if (list.read(index) == oldName && !IsEmptySlotText(oldName)) list.set(index, newName);
 }
 
 }  // namespace

@@ -69,17 +69,12 @@ void WriteRosterWinLoss(SavedGameStore& store, std::size_t i, const std::string&
 }  // namespace
 
 WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                  std::string_view nameIn, const RosterWrestlerEdit& edit) {
+                                  std::string_view nameIn, const RosterWrestlerEdit& edit,
+                                  FirstWinLossEntry entry) {
   const std::string name(nameIn);  // the caller's text may live in the store
   const EditedWrestler& e = edit.common;
-  const std::string player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
-  // The roster editor lists the player's wrestlers only, so one already in
-  // another promotion is a confirm pressed again after a failed write, whose
-  // first attempt already took his first win/loss entry out of the store.
-  bool releasedBefore = false;
   if (auto found = FindWrestlerIndex(store, name)) {
     const std::size_t i = *found;
-    releasedBefore = store[L::Promotion].read(i) != player;
     WriteRatings(store, i, e);
     store[L::Cond].set(i, edit.cond);
     store[L::Morale].set(i, edit.morale);
@@ -87,11 +82,14 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
     WriteRosterWinLoss(store, i, name, edit);
     WriteContractAndStatus(store, i, e, RoleCode(edit.role));
   }
-  if (e.promotion != player) {
-    const auto entry = releasedBefore ? FirstWinLossEntry::LeaveAlone : FirstWinLossEntry::TakeOut;
+  if (RosterConfirmReleases(store, edit)) {
     if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name, entry); !r) return r;
   }
   return RewriteRosterFiles(store, folder);
+}
+
+bool RosterConfirmReleases(const SavedGameStore& store, const RosterWrestlerEdit& edit) {
+  return edit.common.promotion != store[L::MainData].read(MainDataLine::PlayerPromotionName);
 }
 
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,

@@ -10,6 +10,7 @@
 
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
+#include "model/wrestlers/release.h"
 
 namespace vm {
 
@@ -82,8 +83,17 @@ struct OtherWrestlerEdit {
 // chosen is not the player's, releases him (four files), then rewrites
 // "wrestlers.bv1", "winloss.bv1" and "momentum.bv1". Stops at the first file
 // that cannot be written and returns its error.
+//
+// The release takes his first win/loss entry out of the store before it
+// writes anything, so a confirm that failed after that must, pressed again,
+// leave his next entry alone: the caller says so with LeaveAlone.
 WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                  std::string_view name, const RosterWrestlerEdit& edit);
+                                  std::string_view name, const RosterWrestlerEdit& edit,
+                                  FirstWinLossEntry entry = FirstWinLossEntry::TakeOut);
+
+// Whether a roster confirm of these values that failed had already taken the
+// wrestler's first win/loss entry out of the store: it releases him.
+bool RosterConfirmReleases(const SavedGameStore& store, const RosterWrestlerEdit& edit);
 
 // Saves the other-wrestlers window's wrestler called name: writes the values,
 // names, indie bookings and based-in tag into the first wrestler of that name

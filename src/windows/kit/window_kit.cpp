@@ -63,13 +63,41 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
 void TextBox::focusInEvent(QFocusEvent* event) {
+  startBeforeFocus_ = hasSelectedText() ? selectionStart() : cursorPosition();
   QLineEdit::focusInEvent(event);
   emit gotFocus();
 }
 
 void SelectAllOnFocus(TextBox* box) {
-  QObject::connect(box, &TextBox::gotFocus, box,
-                   [box] { box->setSelection(box->cursorPosition(), box->text().size()); });
+  QObject::connect(box, &TextBox::gotFocus, box, [box] {
+    const int start = box->startBeforeFocus();
+    if (start < box->text().size()) {
+      box->setSelection(start, box->text().size() - start);
+    } else {
+      box->setCursorPosition(start);  // nothing after it to select
+    }
+  });
+}
+
+DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (index == indexBeforePick_) emit chosenAgain(index);
+  });
+}
+
+void DropDown::showPopup() {
+  indexBeforePick_ = currentIndex();
+  QComboBox::showPopup();
+}
+
+void DropDown::keyPressEvent(QKeyEvent* event) {
+  indexBeforePick_ = currentIndex();
+  QComboBox::keyPressEvent(event);
+}
+
+void DropDown::wheelEvent(QWheelEvent* event) {
+  indexBeforePick_ = currentIndex();
+  QComboBox::wheelEvent(event);
 }
 
 namespace {
@@ -204,7 +232,7 @@ QWidget* Create(FormWindow* window, const Control& c) {
       return box;
     }
     case Kind::ComboBox: {
-      auto* combo = new QComboBox(window);
+      auto* combo = new DropDown(window);
       combo->setEditable(false);
       QStringList items;
       if (*c.items) items = QString::fromUtf8(c.items).split(QLatin1Char('|'));

@@ -71,16 +71,55 @@ class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent = nullptr);
 
+  // Where the selection began, or the cursor stood, as the box last received
+  // the focus: before the line edit's own select-all on Tab.
+  int startBeforeFocus() const { return startBeforeFocus_; }
+
  signals:
   void gotFocus();
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  int startBeforeFocus_ = 0;
 };
 
-// When the box receives the focus, its selection runs from where the cursor
-// stands to the end of its text.
+// When the box receives the focus, however it gets it, its selection runs
+// from where the cursor stood to the end of its text.
 void SelectAllOnFocus(TextBox* box);
+
+// A drop-down list. Besides Qt's change signals it reports the player's pick
+// of the item that was already chosen, which changes nothing and so emits none
+// of them.
+class DropDown : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit DropDown(QWidget* parent = nullptr);
+
+ signals:
+  void chosenAgain(int index);
+
+ protected:
+  // The ways a player starts a pick: each notes the item chosen before it.
+  void showPopup() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  int indexBeforePick_ = -1;
+};
+
+// Runs the reaction whenever an item of the drop-down is chosen: at every
+// change of its chosen item, by the player or by code, and at the player's
+// pick of the item already chosen. A pick runs it once.
+template <typename Receiver, typename Reaction>
+void ConnectChoice(QComboBox* combo, Receiver* receiver, Reaction reaction) {
+  auto* dropDown = qobject_cast<DropDown*>(combo);
+  Q_ASSERT_X(dropDown, "ConnectChoice", "the control is not a drop-down of the kit");
+  QObject::connect(dropDown, &QComboBox::currentIndexChanged, receiver, reaction);
+  QObject::connect(dropDown, &DropDown::chosenAgain, receiver, reaction);
+}
 
 // Case-insensitive order, as the sorted lists and drop-downs keep it.
 bool LessIgnoringCase(const QString& a, const QString& b);

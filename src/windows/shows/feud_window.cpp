@@ -68,8 +68,7 @@ Form7::Form7(WindowHost& windows) : FormWindow("Form7"), windows_(windows) {
   image->setScaledContents(true);
   image->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  connect(control<QComboBox>("FeudCombo"), &QComboBox::currentIndexChanged, this,
-          &Form7::FeudCombo_Click);
+  ConnectChoice(control<QComboBox>("FeudCombo"), this, &Form7::FeudCombo_Click);
   connect(control<QPushButton>("AddLongevityButton"), &QPushButton::clicked, this,
           &Form7::AddLongevityButton_Click);
   connect(control<QPushButton>("IncreaseButton"), &QPushButton::clicked, this,

@@ -32,8 +32,7 @@ Form2::Form2(WindowHost& windows) : FormWindow("Form2"), windows_(windows) {
       {Kind::Shape, "Shape1", 4320, 2400, 10455, 3255, "", C::DarkYellow},
   });
   setBackground(Picture("form2"));
-  connect(control<QComboBox>("Combo1"), &QComboBox::currentIndexChanged, this,
-          &Form2::Combo1_Click);
+  ConnectChoice(control<QComboBox>("Combo1"), this, &Form2::Combo1_Click);
   connect(control<LabelButton>("LoadGamelbl"), &LabelButton::clicked, this,
           &Form2::LoadGamelbl_Click);
   connect(control<LabelButton>("Label4"), &LabelButton::clicked, this, &Form2::Label4_Click);

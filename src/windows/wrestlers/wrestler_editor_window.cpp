@@ -230,8 +230,7 @@ void WrestlerEditorWindow::connectReactions() {
           &WrestlerEditorWindow::RetiredCheck_Click);
   connect(control<QCheckBox>("DecidedCheck"), &QCheckBox::toggled, this,
           &WrestlerEditorWindow::DecidedCheck_Click);
-  connect(control<QComboBox>("PromCombo"), &QComboBox::currentIndexChanged, this,
-          &WrestlerEditorWindow::PromCombo_Click);
+  ConnectChoice(control<QComboBox>("PromCombo"), this, &WrestlerEditorWindow::PromCombo_Click);
   connect(list_, &QListWidget::itemSelectionChanged, this, &WrestlerEditorWindow::List1_Click);
   connect(control<QPushButton>("ChangeStatusButton"), &QPushButton::clicked, this,
           &WrestlerEditorWindow::ChangeStatusButton_Click);
@@ -293,6 +292,7 @@ void WrestlerEditorWindow::fillPromotions() {
 
 void WrestlerEditorWindow::Open() {
   unfinishedDeletion_.reset();  // the list is the store's again
+  unfinishedRelease_.reset();
   fillList();
   fillExpireYears();
   fillPromotions();
@@ -744,7 +744,15 @@ WriteResult WrestlerEditorWindow::saveEdits(const std::string& wrestler) {
                                   .wins = typed("WinsTxt"),
                                   .losses = typed("LossesTxt"),
                                   .momentum = value("MomScroll")};
-    return ConfirmRosterWrestler(store(), windows_.saveFolder(), wrestler, edit);
+    const FirstWinLossEntry entry = unfinishedRelease_ == wrestler ? FirstWinLossEntry::LeaveAlone
+                                                                   : FirstWinLossEntry::TakeOut;
+    WriteResult result = ConfirmRosterWrestler(store(), windows_.saveFolder(), wrestler, edit, entry);
+    if (result) {
+      unfinishedRelease_.reset();
+    } else if (RosterConfirmReleases(store(), edit)) {
+      unfinishedRelease_ = wrestler;
+    }
+    return result;
   }
   const OtherWrestlerEdit edit{.common = std::move(common),
                                .normalName = typed("NormalNameTxt"),

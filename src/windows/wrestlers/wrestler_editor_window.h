@@ -120,6 +120,10 @@ class WrestlerEditorWindow : public FormWindow {
   // The wrestler whose deletion failed at his own files: still listed, but
   // gone from the store, with only those files left to write.
   std::optional<std::string> unfinishedDeletion_;
+  // The roster wrestler whose release by CONFIRM failed at a write: his first
+  // win/loss entry is already out of the store, so the next try leaves the
+  // one that is first now.
+  std::optional<std::string> unfinishedRelease_;
 };
 
 class Form4 : public WrestlerEditorWindow {

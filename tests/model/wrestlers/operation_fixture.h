@@ -31,6 +31,27 @@ inline void ExpectVacated(SaveBuilder& expected, std::size_t c, const std::strin
   expected.history(title.lines[1]).history(date).history("Vacated");
 }
 
+// A save in which every line that can name a wrestler holds the text: valets
+// of the player's wrestler and of a free agent, the name slots of the player's
+// promotion and of another, holder lines of titles of both, and a feud. The
+// companion lines hold something else, and one win/loss entry has no name.
+inline SaveBuilder EveryNameLineHolds(const std::string& text) {
+  SaveBuilder save;
+  save.wrestler("Bea Stone").set(L::Valet, text);
+  save.wrestler("Dee Free", "Free Agent").set(L::Valet, text);
+  for (const std::string& owner : {kPlayer, std::string("Rival Pro")}) {
+    PromotionSpec& promotion = save.promotion(owner);
+    for (std::size_t line : {7, 93, 95, 97, 99, 101, 102}) promotion.set(line, text);
+    for (std::size_t line = 108; line <= 123; ++line) promotion.set(line, text);
+    for (std::size_t line : {94, 96, 98, 100, 124}) promotion.set(line, "kept");
+    save.title(owner, owner + " Title", "<TYP=SING>", {text});
+    save.title(owner, owner + " Trios", "<TYP=TRIO>", {text, text, text});
+  }
+  save.feud(0, "Singles", {text, text});
+  save.winLoss("", "Male", "1", "1", "10");
+  return save;
+}
+
 class OperationTest : public ::testing::Test {
  protected:
   void use(const SaveBuilder& save) {

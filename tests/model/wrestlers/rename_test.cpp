@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/wrestlers/operation_fixture.h"
+#include "model/wrestlers/release.h"
+#include "model/wrestlers/removal.h"
+#include "wrestlers/operation_fixture.h"
 
 namespace vm {
 namespace {
@@ -67,6 +70,59 @@ TEST_F(RenameTest, HolderLinesThatCountForEachTitlesKind) {
   expected.titles()[1].set(7, kNew).set(9, kNew);  // the tag title's holder line keeps the old name
   expected.titles()[2].set(8, kNew);
   expectSave(expected, kReferenceFiles);
+}
+
+// The three operations that look for a wrestler's name in the lines that
+// can name him, each with the files it rewrites.
+struct NameOperation {
+  const char* name;
+  WriteResult (*run)(SavedGameStore&, const SaveFolder&, std::string_view name);
+  const std::vector<std::string>& files;
+};
+const NameOperation kNameOperations[] = {
+    {"rename", [](SavedGameStore& s, const SaveFolder& f,
+                  std::string_view name) { return RenameWrestlerReferences(s, f, name, kNew); },
+     kReferenceFiles},
+    {"release", [](SavedGameStore& s, const SaveFolder& f,
+                   std::string_view name) { return ReleaseFromPlayerPromotion(s, f, name); },
+     vmtest::kReleaseFiles},
+    {"removal", [](SavedGameStore& s, const SaveFolder& f,
+                   std::string_view name) { return RemoveFromAllPromotions(s, f, name); },
+     kReferenceFiles},
+};
+
+// A wrestler named like an empty place ("no", "NA", "-", "Vacant", "") has no
+// line that can be told apart from an empty one: renaming, releasing or
+// removing him keeps every line that holds that text, and an entry without a
+// name is not his.
+TEST_F(RenameTest, LinesHoldingAnEmptyPlacesTextKeepIt) {
+  for (const NameOperation& op : kNameOperations) {
+    for (std::string_view empty : kEmptySlotTexts) {
+      const std::string text(empty);
+      SCOPED_TRACE(std::string(op.name) + " of \"" + text + "\"");
+      const SaveBuilder save = vmtest::EveryNameLineHolds(text);
+      use(save);
+      written.clear();
+      ASSERT_TRUE(op.run(store, *folder, text).ok());
+      expectSave(save, op.files);
+    }
+  }
+}
+
+// Reads past the end of a file cut short give "", which an empty name must
+// not take for his: no operation on it writes past the end.
+TEST_F(RenameTest, AnEmptyNameLengthensNoFile) {
+  SaveBuilder save;
+  save.wrestler("Bea Stone").set(L::Valet, "");
+  save.raw("promotions.bv1", "Short Pro\r\n").raw("championships.bv1", "Short Title\r\n");
+  save.winLoss("", "Male", "1", "1", "10");
+  for (const NameOperation& op : kNameOperations) {
+    SCOPED_TRACE(op.name);
+    use(save);
+    written.clear();
+    ASSERT_TRUE(op.run(store, *folder, "").ok());
+    expectSave(save, op.files);
+  }
 }
 
 TEST_F(RenameTest, WinLossFeudAndHistoryLinesKeepTheOldName) {

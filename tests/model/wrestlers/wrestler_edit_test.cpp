@@ -83,8 +83,9 @@ class RosterConfirmTest : public vmtest::OperationTest {
     kept.momentum = "77";
     return expected;
   }
-  void confirm(const RosterWrestlerEdit& edit, std::string_view name = kAce) {
-    const WriteResult result = ConfirmRosterWrestler(store, *folder, name, edit);
+  void confirm(const RosterWrestlerEdit& edit, std::string_view name = kAce,
+               FirstWinLossEntry entry = FirstWinLossEntry::TakeOut) {
+    const WriteResult result = ConfirmRosterWrestler(store, *folder, name, edit, entry);
     ASSERT_TRUE(result.ok()) << result.error().describe("write");
   }
 };
@@ -127,9 +128,10 @@ TEST_F(RosterConfirmTest, AnotherPromotionWritesFirstThenReleasesHim) {
 }
 
 // After a write fault the editor stays in edit mode and the player can press
-// CONFIRM again. Whichever file failed, the retry must end where one clean
-// confirm ends: in particular his second win/loss entry must not be taken
-// for the first, which the failed attempt already took out of the store.
+// CONFIRM again; the editor then tells the confirm to leave his first entry
+// alone. Whichever file failed, the retry must end where one clean confirm
+// ends: in particular his second win/loss entry must not be taken for the
+// first, which the failed attempt already took out of the store.
 TEST_F(RosterConfirmTest, ARetryAfterAFailedWriteEndsWhereOneCleanConfirmEnds) {
   const SaveBuilder before = save();
   const SaveBuilder expected = ReleasedToFreeAgent(before);
@@ -140,11 +142,41 @@ TEST_F(RosterConfirmTest, ARetryAfterAFailedWriteEndsWhereOneCleanConfirmEnds) {
     written.clear();
     failAt = files[k];
     EXPECT_FALSE(ConfirmRosterWrestler(store, *folder, kAce, RosterEdit("Free Agent")).ok());
+    EXPECT_TRUE(RosterConfirmReleases(store, RosterEdit("Free Agent")));
     failAt.reset();
-    confirm(RosterEdit("Free Agent"));
+    confirm(RosterEdit("Free Agent"), kAce, FirstWinLossEntry::LeaveAlone);
     std::vector<std::string> attempts(files.begin(), files.begin() + k + 1);
     expectSave(expected, Then(attempts, files));
   }
+}
+
+// Without a failed write before, a release always takes his first entry,
+// even when the first wrestler of the name is already outside the player's
+// promotion.
+TEST_F(RosterConfirmTest, AWrestlerReleasedAgainLosesHisNextEntry) {
+  const SaveBuilder before = save();
+  use(before);
+  confirm(RosterEdit("Free Agent"));
+  confirm(RosterEdit("Rival Pro"));  // still listed, picked and released again
+
+  SaveBuilder expected = ReleasedToFreeAgent(before);
+  expected.wrestlers()[0].set(L::Promotion, "Rival Pro").set(L::Expires, "June 2027");
+  expected.winLosses().pop_back();
+  EXPECT_EQ(store[L::WLNames].items(), (std::vector<std::string>{"Bea Stone"}));
+  expectStore(expected);
+}
+
+TEST_F(RosterConfirmTest, AShareOfHisNameOutsideThePlayersPromotionDoesNotSpareHisEntry) {
+  SaveBuilder before;
+  before.wrestler(kAce, "Rival Pro");
+  before.wrestler(kAce);
+  before.winLoss(kAce, "Male", "5", "6", "50").winLoss("Bea Stone", "Female", "3", "4", "40");
+  use(before);
+  confirm(RosterEdit("Free Agent"));
+  EXPECT_EQ(store[L::WLNames].items(), (std::vector<std::string>{"Bea Stone"}));
+  EXPECT_EQ(store[L::Momentum].items(), (std::vector<std::string>{"40"}));
+  EXPECT_EQ(onDisk("winloss.bv1"), vmtest::Crlf({"Bea Stone", "Female", "3", "4"}));
+  EXPECT_EQ(onDisk("momentum.bv1"), vmtest::Crlf({"40"}));
 }
 
 TEST_F(RosterConfirmTest, AnEntryWithoutAMomentumLineGetsNone) {

@@ -1,5 +1,9 @@
 #include <QSignalSpy>
 
+#include "windows/kit/edit_ok.h"
+#include "windows/kit/window_kit.h"
+#include <functional>
+#include <vector>
 #include "support/ui_window_fixture.h"
 #include "windows/kit/edit_ok.h"
 #include "windows/kit/window_kit.h"
@@ -78,20 +82,75 @@ TEST_F(KitTest, RefillingAListWithASelectionClearsIt) {
   EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
+// However the box gets the focus, the selection runs from where the cursor
+// stood to the end; the line edit's own select-all on Tab does not win.
 TEST_F(KitTest, SelectAllOnFocusSelectsFromTheCursorToTheEnd) {
+  const struct {
+    const char* name;
+    const char* from;  // the box that has the focus before
+    std::function<void(QWidget* from, TextBox* box)> focus;
+  } cases[] = {
+      {"code", "Before", [](QWidget*, TextBox* box) { box->setFocus(Qt::OtherFocusReason); }},
+      {"Tab", "Before", [](QWidget* from, TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }},
+      {"Shift+Tab", "After",
+       [](QWidget* from, TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormWindow window("Test");
+    BuildControls(&window, {{Kind::TextBox, "Before", 120, 120, 3000, 375},
+                            {Kind::TextBox, "Box", 120, 600, 3000, 375, "Hammer"},
+                            {Kind::TextBox, "After", 120, 1080, 3000, 375}});
+    auto* box = window.control<TextBox>("Box");
+    SelectAllOnFocus(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int caret : {3, 6}) {
+      box->setCursorPosition(caret);
+      auto* from = window.control<TextBox>(c.from);
+      from->setFocus();
+      c.focus(from, box);
+      ASSERT_TRUE(box->hasFocus());
+      if (caret == 3) {
+        EXPECT_EQ(box->selectionStart(), 3);
+        EXPECT_EQ(box->selectedText(), "mer");
+      } else {  // at the end there is nothing to select
+        EXPECT_FALSE(box->hasSelectedText());
+        EXPECT_EQ(box->cursorPosition(), 6);
+      }
+    }
+  }
+}
+
+// A drop-down's reaction runs once for every item chosen: a change by code,
+// the player's pick of another item (by the list or the arrow keys) and his
+// pick of the item already chosen, which Qt reports as no change.
+TEST_F(KitTest, EveryChoiceOfADropDownRunsItsReactionOnce) {
   FormWindow window("Test");
-  BuildControls(&window, {{Kind::TextBox, "Box", 120, 120, 3000, 375, "Hammer"},
-                          {Kind::TextBox, "Other", 120, 600, 3000, 375}});
-  auto* box = window.control<TextBox>("Box");
-  SelectAllOnFocus(box);
+  BuildControls(&window, {{Kind::ComboBox, "Combo", 120, 120, 3000, 375, "", Colour::Black,
+                           Colour::White, Align::Left, 11.25, true, true, 0, 0, 0, "",
+                           "- Select -|One|Two|Three"}});
+  auto* combo = window.control<QComboBox>("Combo");
+  QObject receiver;
+  std::vector<int> runs;
+  ConnectChoice(combo, &receiver, [&] { runs.push_back(combo->currentIndex()); });
   window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  box->setCursorPosition(2);
-  window.control<TextBox>("Other")->setFocus();
-  box->setFocus(Qt::OtherFocusReason);
-  EXPECT_EQ(box->selectionStart(), 2);
-  EXPECT_EQ(box->selectedText(), "mmer");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  combo->setCurrentIndex(1);
+  EXPECT_EQ(runs, (std::vector<int>{1}));
+  pick(combo, 1);  // right after the same item was set by code
+  EXPECT_EQ(runs, (std::vector<int>{1, 1}));
+  pick(combo, 2);
+  EXPECT_EQ(runs, (std::vector<int>{1, 1, 2}));
+  pick(combo, 2);
+  EXPECT_EQ(runs, (std::vector<int>{1, 1, 2, 2}));
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(runs, (std::vector<int>{1, 1, 2, 2, 3}));
+  combo->setCurrentIndex(3);  // code setting what is chosen changes nothing
+  EXPECT_EQ(runs, (std::vector<int>{1, 1, 2, 2, 3}));
 }
 
 // A small window with two figure rows edited the way the show windows do it.

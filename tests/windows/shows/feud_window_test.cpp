@@ -152,6 +152,17 @@ TEST_F(FeudTest, MakeWarmRevivesAColdFeud) {
   EXPECT_FALSE(button("IncreaseButton")->isEnabled());
 }
 
+// The player's pick of the feud that is already chosen shows it anew, as
+// any choice of a feud does.
+TEST_F(FeudTest, PickingTheChosenFeudAgainShowsItAnew) {
+  openOn("100", "20", "Cold");
+  button("MakeWarmButton")->click();
+  EXPECT_EQ(picture(), "FeudWarm");
+  pick(combo(), 1);
+  EXPECT_EQ(picture(), "FeudHot");
+  EXPECT_FALSE(button("IncreaseButton")->isEnabled());
+}
+
 TEST_F(FeudTest, AShortLongevityWarnsUntilLongevityIsAdded) {
   openOn("50", "7");
   EXPECT_TRUE(warningShown());

@@ -115,6 +115,21 @@ struct HeaderCase {
   void (*make)(const std::filesystem::path& folder);
 };
 
+// Picking the save that is already chosen reads its header again, so that a
+// header written meanwhile is shown and the save can be loaded.
+TEST_F(ChooserTest, PickingTheChosenSaveAgainReadsItsHeaderAgain) {
+  addSave(SaveBuilder().noHeader(), "Beta");
+  listSaves();
+  ASSERT_EQ(text("DetailsLbl"), "- No Information -");
+  ASSERT_FALSE(loadLabel()->isEnabled());
+  addSave(withHeader({"BV1", "Beta details", "04/04/2026", "09:45"}), "Beta");
+  pick(combo(), 0);
+  EXPECT_EQ(text("SaveNameLbl"), "Beta");
+  EXPECT_EQ(text("LastSavedLbl"), "04/04/2026 at 09:45");
+  EXPECT_EQ(text("DetailsLbl"), "Beta details");
+  EXPECT_TRUE(loadLabel()->isEnabled());
+}
+
 class HeaderlessTest : public ChooserTest, public ::testing::WithParamInterface<HeaderCase> {};
 
 TEST_P(HeaderlessTest, ShowsNoInformationAndCannotBeLoaded) {

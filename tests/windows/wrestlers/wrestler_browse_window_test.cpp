@@ -449,6 +449,29 @@ TEST_F(WrestlerBrowseTest, OthersLoadShowsNamesPromotionIndieBookingsAndBasedIn)
   EXPECT_TRUE(enabled(w, "ExpireMonthCombo"));
 }
 
+// Tabbing into a name box selects from where its cursor stood to the end.
+TEST_F(WrestlerBrowseTest, TabbingIntoANameBoxSelectsFromTheCursorToTheEnd) {
+  SaveBuilder save = ThreePromotions();
+  save.wrestler("Dax Reed", "Free Agent").set(L::ShortName, "Daxie").set(L::LongName, "Dax Reed Jr");
+  Form5& w = openOthers(save);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  choose(w, "Dax Reed");
+  for (const char* name : {"NormalNameTxt", "ShortNameTxt", "LongNametxt"}) {
+    SCOPED_TRACE(name);
+    TextBox* target = box(w, name);
+    QWidget* before = target->previousInFocusChain();
+    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled() || !before->isVisible())
+      before = before->previousInFocusChain();
+    target->setCursorPosition(3);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(target->hasFocus());
+    EXPECT_EQ(target->selectionStart(), 3);
+    EXPECT_EQ(target->selectedText(), target->text().mid(3));
+  }
+}
+
 TEST_F(WrestlerBrowseTest, NamesAreShownFromTheirStoredBytes) {
   SaveBuilder save = ThreePromotions();
   save.wrestler("Jos\xE9 Pe\xF1" "a", "Free Agent").set(L::LongName, "<b>Jos\xE9 & Co</b>");
