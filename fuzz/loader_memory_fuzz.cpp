@@ -5,6 +5,8 @@
 // folders never touch the disk, so that thousands of inputs run a second.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "home/home_figures.h"
@@ -19,14 +21,16 @@ using namespace vm;
 using vmfuzz::Require;
 
 // The folders of every run, made once: their files' room is used again.
-const SaveFolder& Save() {
-  static const SaveFolder folder = SaveFolder::InMemory("Saved Games/Fuzz");
-  return folder;
+const SaveFolder& Folder(const char* name) {
+  static std::map<std::string, SaveFolder, std::less<>> folders;
+  auto found = folders.find(name);
+  if (found == folders.end()) found = folders.emplace(name, SaveFolder::InMemory(name)).first;
+  return found->second;
 }
-const SaveFolder& Copy() {
-  static const SaveFolder folder = SaveFolder::InMemory("Copy");
-  return folder;
-}
+const SaveFolder& Save() { return Folder("Saved Games/Fuzz"); }
+const SaveFolder& Copy() { return Folder("Copy"); }
+const SaveFolder& Expected() { return Folder("Expected"); }
+const SaveFolder& Loaded() { return Folder("Loaded"); }
 
 // The shape every operation keeps: whole records, and fixed-length files.
 void RequireShape(const SavedGameStore& before, const SavedGameStore& after) {
@@ -43,16 +47,16 @@ void RequireShape(const SavedGameStore& before, const SavedGameStore& after) {
 }
 
 // Runs one operation on a copy of the store in a folder holding the whole
-// save, then checks the shape and that the files now hold the changed store.
+// save (as the loaded store's rewrite left it in Loaded), then checks the
+// shape, and that the files now hold what a rewrite of the changed store gives.
 template <typename Op>
 void RequireOperation(const SavedGameStore& store, Op op, const char* what) {
-  Require(vmtest::RewriteEveryFile(Copy(), store), "the copy could not be written");
+  *Copy().memoryFiles() = *Loaded().memoryFiles();
   SavedGameStore changed = store;
   Require(op(changed, Copy()).ok(), what);
   RequireShape(store, changed);
-  const LoadOutcome reloaded = LoadSavedGame(Copy());
-  Require(!reloaded.error, "the files an operation wrote do not load");
-  Require(reloaded.store == changed, "an operation left a change unwritten");
+  Require(vmtest::RewriteEveryFile(Expected(), changed), "the changed store could not be written");
+  Require(*Copy().memoryFiles() == *Expected().memoryFiles(), "an operation left a change unwritten");
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadHomeFigures(store, vmfuzz::kSaveName, header ? header->details : "");
   Require(figures.overview.starts_with("'Fuzz' "), "the overview lost the save's name");
 
-  vmfuzz::RequireRoundTrip(store, Copy());
+  vmfuzz::RequireRoundTrip(store, Loaded());
 
   // The wrestler operations, on the first wrestler (or a name nobody has).
   const std::string name = store.wrestlerCount() ? store[L::NormalName].read(0) : "Nobody";

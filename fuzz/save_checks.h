@@ -8,6 +8,7 @@
 // the last file.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -43,15 +44,13 @@ inline SaveInput SplitInput(const std::uint8_t* data, std::size_t size) {
   SaveInput input;
   if (size == 0) return input;
   for (std::size_t i = 0; i < 8; ++i) input.missing[i] = (data[0] >> i) & 1;
-  std::size_t part = 0;
-  for (std::size_t i = 1; i < size; ++i) {
-    const char c = static_cast<char>(data[i]);
-    if (c == kSeparator && part < 7) {
-      ++part;
-    } else {
-      input.parts[part].push_back(c);
-    }
+  std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  for (std::size_t part = 0; part < 7; ++part) {
+    const std::size_t end = std::min(rest.find(kSeparator), rest.size());
+    input.parts[part].assign(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
   }
+  input.parts[7].assign(rest);
   return input;
 }
 

@@ -495,7 +495,9 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
   for (std::size_t n = 0; n < N; ++n) items[n] = &store[columns[n]].items();
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
     constexpr std::size_t kBlock = 64;
-    std::vector<std::string_view> lines(kBlock * N);
+    // Kept from one rewrite to the next, like the writer's piece.
+    thread_local std::vector<std::string_view> lines;
+    lines.resize(kBlock * N);
     for (std::size_t first = 0; first < records; first += kBlock) {
       const std::size_t count = std::min(kBlock, records - first);
       for (std::size_t n = 0; n < N; ++n) {
