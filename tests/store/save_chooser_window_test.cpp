@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_codec.h"
 #include "home/home_window.h"
 #include "store/save_chooser_window.h"
 #include "store/save_layout.h"
@@ -85,6 +86,26 @@ TEST_F(ChooserTest, LoadsASaveWhoseFolderNameIsNotPlainAscii) {
   click(loadLabel());
   EXPECT_EQ(windows().form3().OverviewLabelText,
             QStringLiteral("'%1' Week 9").arg(QString::fromUtf8(name.c_str())));
+}
+
+// A 16 MB line shows cut to what a label can show, with "...", in the chooser
+// and on the home screen; the store keeps the line whole.
+TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
+  const std::string longLine(16 << 20, '7');
+  const QString cut = QString(kShownCharacters, QChar('7')) + "...";
+  SaveBuilder save;
+  save.promotion(std::string(SaveBuilder::kPlayer));
+  save.mainLine(MainDataLine::PromoterRating, longLine)
+      .header({"BV1", longLine, "01/01/2026", "10:00"});
+  addSave(save, "Career");
+  Form2& chooser = listSaves();
+  EXPECT_EQ(text("DetailsLbl"), cut);
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  click(loadLabel());
+  Form3& home = windows().form3();
+  EXPECT_EQ(home.control<QLabel>("OverviewLbl")->text(), "'Career' " + cut);
+  EXPECT_EQ(home.control<QLabel>("PromoterRatinglbl")->text(), cut);
+  EXPECT_EQ(chooser.store()[L::MainData].read(MainDataLine::PromoterRating), longLine);
 }
 
 TEST_F(ChooserTest, AnEmptySavedGamesFolderLeavesOnlyExit) {
