@@ -69,23 +69,33 @@ sanitized_tests() {
 
 # A bounded libFuzzer run of each fuzz target (clang, with both sanitizers),
 # starting from the checked-in corpus; what it finds new stays in the build
-# folder. VAULTMEND_FUZZ_SECONDS sets the time per target.
+# folder. VAULTMEND_FUZZ_SECONDS sets the time per target. Each run ends with
+# its number of inputs and inputs a second; the two loader targets share
+# their corpus.
 fuzz_runs() {
-  local dir="${build}-fuzz" seconds="${VAULTMEND_FUZZ_SECONDS:-60}" target
+  local dir="${build}-fuzz" seconds="${VAULTMEND_FUZZ_SECONDS:-60}" target corpus
   cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVAULTMEND_FUZZ=ON -DVAULTMEND_TESTS=OFF
-  cmake --build "$dir" -j "$jobs" --target vaultmend_fuzz_loader vaultmend_fuzz_numbers
-  for target in loader numbers; do
+  cmake --build "$dir" -j "$jobs" \
+    --target vaultmend_fuzz_loader_memory vaultmend_fuzz_loader vaultmend_fuzz_numbers
+  for target in loader_memory loader numbers; do
+    corpus="${target%_memory}"
     mkdir -p "$dir/corpus/$target"
     echo "Fuzzing $target for $seconds seconds"
     if ! "$dir/fuzz/vaultmend_fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
         -artifact_prefix="$dir/$target-" -print_final_stats=1 \
-        "$dir/corpus/$target" "$here/fuzz/corpus/$target" >"$dir/fuzz-$target.log" 2>&1; then
+        "$dir/corpus/$target" "$here/fuzz/corpus/$corpus" >"$dir/fuzz-$target.log" 2>&1; then
       tail -n 60 "$dir/fuzz-$target.log" >&2
       echo "The $target fuzz target found a fault; the input is in $dir/$target-*" >&2
       return 1
     fi
-    grep -E '^(Done|stat::number_of_executed_units)' "$dir/fuzz-$target.log" || true
+    awk -v target="$target" '
+      /^stat::number_of_executed_units:/ { runs = $2 }
+      /^Done [0-9]+ runs in [0-9]+ second/ { seconds = $5 }
+      END {
+        if (seconds > 0) printf "%s: %d inputs in %d s, %d executions per second\n", target, runs, seconds, runs / seconds
+        else printf "%s: %d inputs\n", target, runs
+      }' "$dir/fuzz-$target.log"
   done
 }
 

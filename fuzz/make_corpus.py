@@ -79,6 +79,7 @@ LOADER = {
     "wrestlers_missing": save(missing=0b00000010),
     "no_player_promotion": save(promotions=lines(promotion(b"Rival"))),
     "two_player_records": save(promotions=lines(promotion() + promotion())),
+    "nameless_wrestler": save(wrestlers=lines(wrestler(b"") + wrestler(b"Bo Dane"))),
 }
 
 NUMBERS = {

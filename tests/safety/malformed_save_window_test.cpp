@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, RefusedSaveTest, ::testing::ValuesIn(RefusedCase
 struct OddCase {
   const char* what;
   std::function<void(SaveBuilder&)> change;
-  QString rating;    // the promoter rating caption; kAsStored: line 6 as it stands, then "%"
+  QString rating;    // the promoter rating caption; kAsStored: line 6 and "%", as a label shows it
   QString momentum;  // the promotion momentum caption
 };
 
@@ -222,7 +222,7 @@ TEST_P(OddSaveTest, LoadsAndEveryEditorOpensWithoutWriting) {
   Form3& home = windows().form3();
   ASSERT_TRUE(home.isVisible());
   const QString rating = c.rating == kAsStored
-                            ? ShowText(windows().store()[L::MainData].read(MainDataLine::PromoterRating)) + "%"
+                            ? ShownText(windows().store()[L::MainData].read(MainDataLine::PromoterRating) + "%")
                             : c.rating;
   EXPECT_TRUE(home.control<QLabel>("PromoterRatinglbl")->text() == rating);
   EXPECT_EQ(home.control<QLabel>("PromMomentumlbl")->text(), c.momentum);

@@ -37,6 +37,11 @@ QString ShowText(std::string_view bytes) {
   return text;
 }
 
+QString ShownText(std::string_view bytes) {
+  if (bytes.size() <= kShownCharacters) return ShowText(bytes);
+  return ShowText(bytes.substr(0, kShownCharacters)) + QStringLiteral("...");
+}
+
 std::optional<std::string> StoreText(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));

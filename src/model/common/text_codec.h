@@ -16,6 +16,12 @@ namespace vm {
 // value, so they too come back unchanged.
 QString ShowText(std::string_view bytes);
 
+// Bytes as a label or a list shows them: at most kShownCharacters, more than
+// any of them has room for, and "..." after a text cut there. A window that
+// shows a long line this way stays quick; the line itself is kept whole.
+inline constexpr std::size_t kShownCharacters = 300;
+QString ShownText(std::string_view bytes);
+
 // Typed text as bytes, or none when a character has no Windows-1252 byte
 // (the caller must refuse it rather than change it silently).
 std::optional<std::string> StoreText(const QString& text);

@@ -1,6 +1,7 @@
 #include "model/store/loader.h"
 
 #include "model/store/save_layout.h"
+#include <new>
 
 namespace vm {
 
@@ -24,10 +25,22 @@ LoadOutcome LoadSavedGame(const SaveFolder& folder) {
 
   LoadOutcome outcome;
   for (const File& f : kFiles) {
-    auto bytes = std::make_shared<FileBytes>();
-    std::optional<FileError> error = folder.readFile(f.name, *bytes);
+    std::shared_ptr<FileBytes> bytes;
+    std::optional<FileError> error;
+    try {
+      bytes = std::make_shared<FileBytes>();
+      error = folder.readFile(f.name, *bytes);
+    } catch (const std::bad_alloc&) {
+      // Within the size limit, yet more than this machine can give now.
+      error = FileError{std::string(f.name), folder.filePath(f.name).string(),
+                        "there is not enough memory to read it"};
+    }
+    const std::size_t lines = error ? 0 : CountLines(bytes->view());
+    if (!error && lines > kMostFileLines) {
+      error = FileError{std::string(f.name), folder.filePath(f.name).string(),
+                        "it has " + std::to_string(lines) + " lines, more than any save holds"};
+    }
     if (!error && f.recordLines > 1) {
-      const std::size_t lines = CountLines(bytes->view());
       if (lines % f.recordLines != 0) {
         error = FileError{std::string(f.name), folder.filePath(f.name).string(),
                           "it has " + std::to_string(lines) +
@@ -65,12 +78,50 @@ std::string TrimBlanks(const std::string& text) {
 std::optional<SaveHeader> ReadSaveHeader(const std::filesystem::path& saveFolder,
                                          std::string_view saveName) {
   const std::filesystem::path header = SaveHeaderPath(saveFolder, saveName);
-  SaveFolder folder(header.parent_path());
-  std::string bytes;
-  if (folder.readFile(header.filename().string(), bytes)) return std::nullopt;
-  const std::vector<std::string> lines = SplitLines(bytes);
-  if (lines.size() < 4) return std::nullopt;
-  return SaveHeader{lines[1], TrimBlanks(lines[2]), TrimBlanks(lines[3])};
+  return ReadSaveHeaderFile(SaveFolder(header.parent_path()), header.filename().string());
+}
+
+std::optional<SaveHeader> ReadSaveHeaderFile(const SaveFolder& folder, std::string_view fileName) {
+  // The first four lines are all that is needed: the file is read only until
+  // they have ended, and at most kHeaderReadBytes of it; of each line the
+  // first kHeaderLineBytes are kept. Lines end as everywhere in a save.
+  std::vector<std::string> lines;
+  std::string line;
+  bool inLine = false;     // bytes seen since the last line end
+  bool afterCr = false;    // a LF now ends nothing: it completes a CR LF
+  std::size_t read = 0;
+  auto take = [&](std::string_view piece) {
+    read += piece.size();
+    for (std::size_t at = 0; at < piece.size();) {
+      if (afterCr) {
+        afterCr = false;
+        if (piece[at] == '\n') {
+          ++at;
+          continue;
+        }
+      }
+      const std::size_t end = std::min(piece.find_first_of("\r\n", at), piece.size());
+      const std::size_t keep = std::min(end - at, kHeaderLineBytes - line.size());
+      line.append(piece.substr(at, keep));
+      inLine = inLine || end > at;
+      if (end == piece.size()) break;
+      afterCr = piece[end] == '\r';
+      lines.push_back(std::move(line));
+      line.clear();
+      inLine = false;
+      if (lines.size() == 4) return false;
+      at = end + 1;
+    }
+    return read < kHeaderReadBytes;
+  };
+  try {
+    if (folder.readFileStart(fileName, take)) return std::nullopt;
+    if (inLine) lines.push_back(std::move(line));
+    if (lines.size() < 4) return std::nullopt;
+    return SaveHeader{lines[1], TrimBlanks(lines[2]), TrimBlanks(lines[3])};
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace vm

@@ -32,9 +32,17 @@ struct SaveHeader {
 std::filesystem::path SaveHeaderPath(const std::filesystem::path& saveFolder,
                                      std::string_view saveName);
 
+// How much of the header is read: its first four lines, within the first
+// kHeaderReadBytes of the file; of each line the first kHeaderLineBytes are
+// kept, more than any window shows.
+inline constexpr std::size_t kHeaderReadBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kHeaderLineBytes = std::size_t{64} << 10;
+
 // The header's details, or none when the header is missing, unreadable or
 // shorter than four lines.
 std::optional<SaveHeader> ReadSaveHeader(const std::filesystem::path& saveFolder,
                                          std::string_view saveName);
+// The same, from the header file of that name in a save folder.
+std::optional<SaveHeader> ReadSaveHeaderFile(const SaveFolder& folder, std::string_view fileName);
 
 }  // namespace vm

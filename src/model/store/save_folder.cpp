@@ -82,11 +82,25 @@ std::filesystem::path SaveFolder::filePath(std::string_view fileName) const {
 
 namespace {
 
+std::string TooLargeReason() {
+  return "it is larger than " + std::to_string(kLargestFileBytes >> 20) +
+         " MiB, more than any save holds";
+}
+
+// The pieces in which a file is read only as far as it is needed.
+constexpr std::size_t kReadPiece = 64 * 1024;
+
 // Reads a whole file into a buffer: resize(n) makes the buffer n bytes long,
 // keeping what it holds, and gives its start. The file's size is asked for
 // first, so that one read fills it; a file that grows meanwhile is read whole
 // all the same. Gives the number of bytes read.
 #if defined(Q_OS_WIN)
+std::optional<QString> OpenForReading(QFile& file) {
+  if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  if (QFileInfo(file).isDir()) return QStringLiteral("it is a folder, not a file");
+  return file.errorString();
+}
+
 template <typename Resize>
 std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_view fileName,
                                    Resize resize, std::size_t& length) {
@@ -94,9 +108,9 @@ std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_v
   auto fail = [&](const QString& reason) {
     return FileError{std::string(fileName), p.string(), FromQString(reason)};
   };
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    if (QFileInfo(file).isDir()) return fail(QStringLiteral("it is a folder, not a file"));
-    return fail(file.errorString());
+  if (auto reason = OpenForReading(file)) return fail(*reason);
+  if (static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) > kLargestFileBytes) {
+    return fail(QString::fromStdString(TooLargeReason()));
   }
   // One byte more than the size, so that a single read reaches the end.
   std::size_t capacity = static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1;
@@ -107,6 +121,7 @@ std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_v
     const qint64 n = file.read(data + length, wanted);
     if (n < 0) return fail(file.errorString());
     length += static_cast<std::size_t>(n);
+    if (length > kLargestFileBytes) return fail(QString::fromStdString(TooLargeReason()));
     // A file is read until its end or the amount asked for, so less is the end.
     if (n < wanted) break;
     capacity *= 2;
@@ -114,38 +129,77 @@ std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_v
   }
   return std::nullopt;
 }
+
+std::optional<FileError> ReadPieces(const std::filesystem::path& p, std::string_view fileName,
+                                    const std::function<bool(std::string_view)>& take) {
+  QFile file(ToQString(p));
+  auto fail = [&](const QString& reason) {
+    return FileError{std::string(fileName), p.string(), FromQString(reason)};
+  };
+  if (auto reason = OpenForReading(file)) return fail(*reason);
+  char piece[kReadPiece];
+  for (;;) {
+    const qint64 n = file.read(piece, sizeof piece);
+    if (n < 0) return fail(file.errorString());
+    if (n == 0 || !take(std::string_view(piece, static_cast<std::size_t>(n)))) break;
+  }
+  return std::nullopt;
+}
 #else
 // Plain system calls: a save is read on every load, and a large one is
 // megabytes that the library's file layer would only pass through.
+// An ordinary file opened for reading, closed when it goes.
+struct OpenFile {
+  int fd = -1;
+  off_t size = 0;
+  OpenFile() = default;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::optional<std::string> OpenForReading(const std::filesystem::path& p, OpenFile& file) {
+  // Not blocking: a pipe in a file's place is refused below, not waited on.
+  file.fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file.fd < 0) return SystemReason(errno);
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return SystemReason(errno);
+  if (S_ISDIR(info.st_mode)) return "it is a folder, not a file";
+  if (!S_ISREG(info.st_mode)) return "it is not an ordinary file";
+  file.size = std::max<off_t>(info.st_size, 0);
+  return std::nullopt;
+}
+
+// Reads up to `wanted` bytes; gives the number read, or -1 with errno set.
+ssize_t ReadSome(int fd, char* to, std::size_t wanted) {
+  for (;;) {
+    const ssize_t n = ::read(fd, to, wanted);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
 template <typename Resize>
 std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_view fileName,
                                    Resize resize, std::size_t& length) {
   auto fail = [&](std::string reason) {
     return FileError{std::string(fileName), p.string(), std::move(reason)};
   };
-  // Not blocking: a pipe in a file's place is refused below, not waited on.
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return fail(SystemReason(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return fail(SystemReason(errno));
-  if (S_ISDIR(info.st_mode)) return fail("it is a folder, not a file");
-  if (!S_ISREG(info.st_mode)) return fail("it is not an ordinary file");
+  OpenFile file;
+  if (auto reason = OpenForReading(p, file)) return fail(std::move(*reason));
+  if (static_cast<std::size_t>(file.size) > kLargestFileBytes) return fail(TooLargeReason());
   // One byte more than the size, so that a single read reaches the end.
-  std::size_t capacity = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1;
+  std::size_t capacity = static_cast<std::size_t>(file.size) + 1;
   char* data = resize(capacity);
   length = 0;
   for (;;) {
     const std::size_t wanted = capacity - length;
-    const ssize_t n = ::read(fd, data + length, wanted);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(SystemReason(errno));
-    }
+    const ssize_t n = ReadSome(file.fd, data + length, wanted);
+    if (n < 0) return fail(SystemReason(errno));
     length += static_cast<std::size_t>(n);
+    // A file that grew while it was read is held to the same limit.
+    if (length > kLargestFileBytes) return fail(TooLargeReason());
     // A file is read until its end or the amount asked for, so less is the end.
     if (static_cast<std::size_t>(n) < wanted) break;
     capacity *= 2;
@@ -153,11 +207,73 @@ std::optional<FileError> ReadWhole(const std::filesystem::path& p, std::string_v
   }
   return std::nullopt;
 }
+
+std::optional<FileError> ReadPieces(const std::filesystem::path& p, std::string_view fileName,
+                                    const std::function<bool(std::string_view)>& take) {
+  auto fail = [&](std::string reason) {
+    return FileError{std::string(fileName), p.string(), std::move(reason)};
+  };
+  OpenFile file;
+  if (auto reason = OpenForReading(p, file)) return fail(std::move(*reason));
+  char piece[kReadPiece];
+  for (;;) {
+    const ssize_t n = ReadSome(file.fd, piece, sizeof piece);
+    if (n < 0) return fail(SystemReason(errno));
+    if (n == 0 || !take(std::string_view(piece, static_cast<std::size_t>(n)))) break;
+  }
+  return std::nullopt;
+}
 #endif
 
 }  // namespace
 
+SaveFolder SaveFolder::InMemory(std::filesystem::path folder) {
+  SaveFolder memory(std::move(folder));
+  memory.memory_ = std::make_shared<MemoryFiles>();
+  return memory;
+}
+
+namespace {
+
+// A file of an in-memory folder, or the error that a missing file gives.
+std::optional<FileError> FindInMemory(const SaveFolder& folder, std::string_view fileName,
+                                      const std::string*& bytes) {
+  const SaveFolder::MemoryFiles& files = *folder.memoryFiles();
+  const auto found = files.find(fileName);
+  if (found == files.end()) {
+    return FileError{std::string(fileName), folder.filePath(fileName).string(),
+                     SystemReason(ENOENT)};
+  }
+  if (found->second.size() > kLargestFileBytes) {
+    return FileError{std::string(fileName), folder.filePath(fileName).string(), TooLargeReason()};
+  }
+  bytes = &found->second;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> SaveFolder::readFileStart(
+    std::string_view fileName, const std::function<bool(std::string_view piece)>& take) const {
+  if (memory_) {
+    const auto found = memory_->find(fileName);
+    if (found == memory_->end()) {
+      return FileError{std::string(fileName), filePath(fileName).string(), SystemReason(ENOENT)};
+    }
+    const std::string_view bytes = found->second;
+    for (std::size_t at = 0; at < bytes.size() && take(bytes.substr(at, kReadPiece));) at += kReadPiece;
+    return std::nullopt;
+  }
+  return ReadPieces(filePath(fileName), fileName, take);
+}
+
 std::optional<FileError> SaveFolder::readFile(std::string_view fileName, std::string& bytes) const {
+  if (memory_) {
+    const std::string* held = nullptr;
+    if (auto error = FindInMemory(*this, fileName, held)) return error;
+    bytes = *held;
+    return std::nullopt;
+  }
   std::string read;
   std::size_t length = 0;
   auto error = ReadWhole(filePath(fileName), fileName, [&](std::size_t n) {
@@ -171,6 +287,14 @@ std::optional<FileError> SaveFolder::readFile(std::string_view fileName, std::st
 }
 
 std::optional<FileError> SaveFolder::readFile(std::string_view fileName, FileBytes& bytes) const {
+  if (memory_) {
+    const std::string* held = nullptr;
+    if (auto error = FindInMemory(*this, fileName, held)) return error;
+    bytes.data.reset(new char[held->size()]);
+    std::copy_n(held->data(), held->size(), bytes.data.get());
+    bytes.size = held->size();
+    return std::nullopt;
+  }
   FileBytes read;
   std::size_t capacity = 0;
   auto error = ReadWhole(filePath(fileName), fileName, [&](std::size_t n) {
@@ -186,8 +310,35 @@ std::optional<FileError> SaveFolder::readFile(std::string_view fileName, FileByt
   return std::nullopt;
 }
 
+namespace {
+
+// The buffer a thread's rewrites gather their lines in, made at the first
+// and kept: a fresh megabyte for every rewrite costs more than the copying.
+struct PieceBuffer {
+  std::unique_ptr<char[]> data;
+  bool taken = false;
+};
+thread_local PieceBuffer threadPiece;
+
+}  // namespace
+
+LineWriter::LineWriter(const Pieces& put) : put_(put) {
+  if (threadPiece.taken) {
+    own_.reset(new char[kPiece]);
+    piece_ = own_.get();
+    return;
+  }
+  if (!threadPiece.data) threadPiece.data.reset(new char[kPiece]);
+  threadPiece.taken = true;
+  piece_ = threadPiece.data.get();
+}
+
+LineWriter::~LineWriter() {
+  if (!own_) threadPiece.taken = false;
+}
+
 void LineWriter::flush() {
-  if (used_ > 0 && !failed_) failed_ = !put_(std::string_view(piece_.get(), used_));
+  if (used_ > 0 && !failed_) failed_ = !put_(std::string_view(piece_, used_));
   used_ = 0;
 }
 
@@ -214,6 +365,17 @@ WriteResult SaveFolder::replaceWith(std::string_view fileName,
   if (hook_) {
     if (auto reason = hook_(fileName)) return FileError{std::string(fileName), p.string(), *reason};
   }
+  if (memory_) {
+    // Written over the file's old bytes, in the room they already have.
+    std::string& bytes = (*memory_)[std::string(fileName)];
+    bytes.clear();
+    produce([&](std::string_view piece) {
+      bytes.append(piece);
+      return true;
+    });
+    return {};
+  }
+
   return ReplaceFileAtomically(p, fileName, produce);
 }
 
@@ -252,7 +414,9 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
   for (std::size_t n = 0; n < N; ++n) items[n] = &store[columns[n]].items();
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
     constexpr std::size_t kBlock = 64;
-    std::vector<std::string_view> lines(kBlock * N);
+    // Kept from one rewrite to the next, like the writer's piece.
+    thread_local std::vector<std::string_view> lines;
+    lines.resize(kBlock * N);
     for (std::size_t first = 0; first < records; first += kBlock) {
       const std::size_t count = std::min(kBlock, records - first);
       for (std::size_t n = 0; n < N; ++n) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,7 +79,7 @@ class LineWriter {
   void lines(const Item* items, std::size_t count) {
     // Kept in locals: the bytes written could otherwise, for all the
     // compiler knows, change the members in the middle of the loop.
-    char* const piece = piece_.get();
+    char* const piece = piece_;
     std::size_t used = used_;
     for (std::size_t i = 0; i < count; ++i) {
       if constexpr (kAhead > 0) {
@@ -108,7 +109,12 @@ class LineWriter {
   friend class SaveFolder;
   using Pieces = std::function<bool(std::string_view piece)>;
 
-  explicit LineWriter(const Pieces& put) : piece_(new char[kPiece]), put_(put) {}
+  // The piece is the thread's own buffer, kept from one rewrite to the next;
+  // a writer made while another is at work on the thread has one of its own.
+  explicit LineWriter(const Pieces& put);
+  ~LineWriter();
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
   // Hands on what has been gathered; after a piece could not be written the
   // rest is dropped, since the file will not be replaced.
   void flush();
@@ -133,15 +139,31 @@ class LineWriter {
     }
   }
 
-  std::unique_ptr<char[]> piece_;
+  std::unique_ptr<char[]> own_;  // only when the thread's buffer was taken
+  char* piece_;
   std::size_t used_ = 0;
   const Pieces& put_;
   bool failed_ = false;
 };
 
+// The largest file a save may hold, and the most lines: far beyond any save
+// the game makes (its largest, 20,000 wrestlers, has a wrestler file of 8 MiB
+// and 640,000 lines), yet little enough to hold in memory with its lines
+// taken apart. A larger file is refused when it is read.
+inline constexpr std::size_t kLargestFileBytes = std::size_t{128} << 20;
+inline constexpr std::size_t kMostFileLines = std::size_t{4} << 20;
+
 class SaveFolder {
  public:
   explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // A folder that keeps its files' bytes in memory, by file name, and never
+  // touches the disk; copies of it share the same files. For checks that run
+  // the program's reads and rewrites many times over.
+  using MemoryFiles = std::map<std::string, std::string, std::less<>>;
+  static SaveFolder InMemory(std::filesystem::path folder);
+  // The files of an in-memory folder (null for a folder on disk).
+  MemoryFiles* memoryFiles() const { return memory_.get(); }
 
   const std::filesystem::path& path() const { return folder_; }
   std::filesystem::path filePath(std::string_view fileName) const;
@@ -149,6 +171,10 @@ class SaveFolder {
   // Reads a whole file in one go.
   std::optional<FileError> readFile(std::string_view fileName, std::string& bytes) const;
   std::optional<FileError> readFile(std::string_view fileName, FileBytes& bytes) const;
+  // Hands the file's bytes to take piece by piece, in order, until the end or
+  // until take returns false: a file is read only as far as it is needed.
+  std::optional<FileError> readFileStart(
+      std::string_view fileName, const std::function<bool(std::string_view piece)>& take) const;
 
   // Replaces a file whole and atomically, keeping its owner and mode, as
   // ReplaceFileAtomically tells: a file that links to a file elsewhere is
@@ -172,6 +198,7 @@ class SaveFolder {
                           const std::function<void(const LineWriter::Pieces&)>& produce) const;
 
   std::filesystem::path folder_;
+  std::shared_ptr<MemoryFiles> memory_;
   WriteHook hook_;
 };
 

@@ -122,7 +122,7 @@ void Form3::addFigureEditors() {
     row.store = [this, &figure](const std::string& typed) {
       SavedGameStore& store = windows_.store();
       if (figure.store(store, typed) || !figure.captionOnlyWhenStored) {
-        control<QLabel>(figure.label)->setText(ShowText(figure.caption(typed)));
+        control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
       }
       return RewriteListFile(windows_.saveFolder(), figure.file, store[figure.list]);
     };
@@ -135,11 +135,11 @@ void Form3::addFigureEditors() {
 }
 
 void Form3::ShowLoadedSave(const HomeFigures& figures, const QString& overview) {
-  if (figures.bankBalance) control<QLabel>("BankBalanceLbl")->setText(ShowText(*figures.bankBalance));
+  if (figures.bankBalance) control<QLabel>("BankBalanceLbl")->setText(ShownText(*figures.bankBalance));
   if (figures.promotionMomentum) {
-    control<QLabel>("PromMomentumlbl")->setText(ShowText(*figures.promotionMomentum));
+    control<QLabel>("PromMomentumlbl")->setText(ShownText(*figures.promotionMomentum));
   }
-  control<QLabel>("PromoterRatinglbl")->setText(ShowText(figures.promoterRating));
+  control<QLabel>("PromoterRatinglbl")->setText(ShownText(figures.promoterRating));
   control<QLabel>("OverviewLbl")->setText(overview);
   OverviewLabelText = overview;
 }

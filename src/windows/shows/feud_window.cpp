@@ -107,7 +107,7 @@ void Form7::Open() {
       continue;
     }
     positions->addItem(QString::number(s));
-    combo->addItem(ShowText(text));
+    combo->addItem(ShownText(text));
   }
   auto* guide = control<QLabel>("NoFeudsLbl");
   if (combo->count() == 1) {

@@ -107,7 +107,7 @@ void Form9::Open() {
       box->hide();
       const bool shown = !showName.empty();
       if (shown) {
-        name->setText(ShowText(showName));
+        name->setText(ShownText(showName));
         label->setText(MaskedText(shownFigure(record, show), Mask::Thousands));
         PutBoxText(box, MaskedText(shownFigure(record, show), Mask::Whole));
       }

@@ -82,8 +82,8 @@ void Form2::Combo1_Click() {
     return;
   }
   control<QLabel>("LastSavedLbl")
-      ->setText(ShowText(header->date) + QStringLiteral(" at ") + ShowText(header->time));
-  control<QLabel>("DetailsLbl")->setText(ShowText(header->details));
+      ->setText(ShownText(header->date) + QStringLiteral(" at ") + ShownText(header->time));
+  control<QLabel>("DetailsLbl")->setText(ShownText(header->details));
   load->setEnabled(true);
 }
 

@@ -273,6 +273,103 @@ TEST_F(StoreTest, LoadRefusesWhatIsNotAnOrdinaryFileWithoutWaiting) {
   }
 }
 
+// Makes a file `size` bytes long without using the disk: what lies past its
+// written bytes reads as zero bytes.
+void MakeSparse(const fs::path& file, off_t size) {
+  ASSERT_EQ(::truncate(file.c_str(), size), 0) << file;
+}
+
+constexpr off_t kHugeFile = off_t{64} << 30;
+
+// A file larger than any save holds is refused by name, whatever its size;
+// none is read whole first, and none ends the program for want of memory.
+TEST_F(StoreTest, LoadRefusesAFileTooLargeToHold) {
+  struct Case {
+    const char* file;
+    off_t size;     // made sparse; 0 keeps the lines below
+    std::size_t lineFeeds;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"momentum.bv1", kHugeFile, 0, "it is larger than 128 MiB, more than any save holds"},
+      {"wrestlers.bv1", static_cast<off_t>(kLargestFileBytes) + 1, 0,
+       "it is larger than 128 MiB, more than any save holds"},
+      {"maindata.bv1", 0, kMostFileLines + 1, "it has 4194305 lines, more than any save holds"},
+  };
+  for (const Case& c : cases) {
+    SaveBuilder save;
+    save.wrestler("Ace");
+    if (c.lineFeeds) save.raw(c.file, std::string(c.lineFeeds, '\n'));
+    TempDir dir;
+    const fs::path folder = save.writeTo(dir.path(), "S");
+    if (c.size) MakeSparse(folder / c.file, c.size);
+    const LoadOutcome outcome = LoadSavedGame(SaveFolder(folder));
+    ASSERT_TRUE(outcome.error) << c.file;
+    EXPECT_EQ(outcome.error->fileName, c.file);
+    EXPECT_EQ(outcome.error->reason, c.reason);
+    EXPECT_EQ(outcome.store, SavedGameStore{});
+  }
+  // At the limit itself a file still loads.
+  SaveBuilder save;
+  save.raw("maindata.bv1", std::string(kMostFileLines, '\n'));
+  EXPECT_EQ(load(write(save))[L::MainData].length(), kMostFileLines);
+}
+
+// The chooser needs the header's first four lines: it reads no further, and
+// keeps the first kHeaderLineBytes of a longer line.
+TEST_F(StoreTest, HeaderIsReadOnlyUpToItsFourthLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    off_t sparseSize;  // the file made this long afterwards; 0 leaves it
+    std::optional<std::string> details;  // none: the header cannot be chosen
+    std::string time;
+  };
+  const std::string longLine(16 << 20, 'x');
+  const Case cases[] = {
+      {"four lines, then 64 GiB", "BV1\r\nWeek 3\r\n01/02/2026\r\n 10:00\r\n", kHugeFile,
+       "Week 3", "10:00"},
+      {"32 MB of line feeds, then 64 GiB", std::string(32 << 20, '\n'), kHugeFile, "", ""},
+      {"a 16 MB details line", "BV1\n" + longLine + "\n01/02/2026\r10:00", 0,
+       longLine.substr(0, kHeaderLineBytes), "10:00"},
+      {"64 GiB of zero bytes", "", kHugeFile, std::nullopt, ""},
+      {"a CR LF split across the read's pieces",
+       std::string((64 << 10) - 1, 'a') + "\r\nb\r\nc\r\nd", 0, "b", "d"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = write(SaveBuilder());
+    WriteBytes(folder / "Career.sav", c.bytes);
+    if (c.sparseSize) MakeSparse(folder / "Career.sav", c.sparseSize);
+    const std::optional<SaveHeader> header = ReadSaveHeader(folder, "Career");
+    ASSERT_EQ(header.has_value(), c.details.has_value()) << c.what;
+    if (!header) continue;
+    EXPECT_EQ(header->details, *c.details) << c.what;
+    EXPECT_EQ(header->time, c.time) << c.what;
+  }
+}
+
+// A folder kept in memory reads and replaces its files as one on disk does,
+// and leaves the disk alone.
+TEST(InMemorySaveFolder, ReadsAndReplacesItsOwnFiles) {
+  const SaveFolder folder = SaveFolder::InMemory("nowhere/Career");
+  std::string bytes;
+  const std::optional<FileError> missing = folder.readFile("momentum.bv1", bytes);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->fileName, "momentum.bv1");
+  StoreList list;
+  list.append("50");
+  list.append("");
+  ASSERT_TRUE(RewriteListFile(folder, "momentum.bv1", list).ok());
+  ASSERT_FALSE(folder.readFile("momentum.bv1", bytes));
+  EXPECT_EQ(bytes, "50\r\n\r\n");
+  const SaveFolder copy = folder;  // shares the files
+  ASSERT_TRUE(copy.replaceFile("momentum.bv1", "7").ok());
+  FileBytes read;
+  ASSERT_FALSE(folder.readFile("momentum.bv1", read));
+  EXPECT_EQ(read.view(), "7");
+  EXPECT_FALSE(fs::exists("nowhere"));
+}
+
 TEST_F(StoreTest, PlayerRecordsAndHomeFigures) {
   SaveBuilder save;
   save.promotion(std::string(SaveBuilder::kPlayer)).set(PromotionLine::BankBalance, "5");

@@ -5,7 +5,6 @@
 #include "model/wrestlers/operation_fixture.h"
 #include "model/wrestlers/release.h"
 #include "model/wrestlers/removal.h"
-#include "wrestlers/operation_fixture.h"
 
 namespace vm {
 namespace {

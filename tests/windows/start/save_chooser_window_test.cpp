@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/common/text_codec.h"
 #include "model/store/save_layout.h"
+#include "windows/home/home_window.h"
+#include "windows/start/save_chooser_window.h"
+#include "windows/start/startup_window.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
@@ -85,6 +89,26 @@ TEST_F(ChooserTest, LoadsASaveWhoseFolderNameIsNotPlainAscii) {
   click(loadLabel());
   EXPECT_EQ(windows().form3().OverviewLabelText,
             QStringLiteral("'%1' Week 9").arg(QString::fromUtf8(name.c_str())));
+}
+
+// A 16 MB line shows cut to what a label can show, with "...", in the chooser
+// and on the home screen; the store keeps the line whole.
+TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
+  const std::string longLine(16 << 20, '7');
+  const QString cut = QString(kShownCharacters, QChar('7')) + "...";
+  SaveBuilder save;
+  save.promotion(std::string(SaveBuilder::kPlayer));
+  save.mainLine(MainDataLine::PromoterRating, longLine)
+      .header({"BV1", longLine, "01/01/2026", "10:00"});
+  addSave(save, "Career");
+  listSaves();
+  EXPECT_EQ(text("DetailsLbl"), cut);
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  click(loadLabel());
+  Form3& home = windows().form3();
+  EXPECT_EQ(home.control<QLabel>("OverviewLbl")->text(), "'Career' " + cut);
+  EXPECT_EQ(home.control<QLabel>("PromoterRatinglbl")->text(), cut);
+  EXPECT_EQ(windows().store()[L::MainData].read(MainDataLine::PromoterRating), longLine);
 }
 
 TEST_F(ChooserTest, AnEmptySavedGamesFolderLeavesOnlyExit) {
