@@ -190,7 +190,7 @@ TEST(ListedWrestlerNames, EachWindowsWrestlersInStoreOrder) {
   save.wrestler("Ed Lowe", "Rival Pro");
   save.wrestler("", kPlayer);
   SavedGameStore store;
-  for (const vmtest::WrestlerSpec& w : save.wrestlers())
+  for (const vmtest::WrestlerRecord& w : save.wrestlers())
     for (std::size_t n = 0; n < kWrestlerRecordLines; ++n) store[WrestlerLine(n)].append(w.lines[n]);
   store[L::MainData].append(kPlayer);
 
