@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/store/save_layout.h"
 #include "model/wrestlers/deletion.h"
 #include "safety/folder_snapshot.h"
+#include "support/case_name.h"
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
 #include "windows/shows/attendance_window.h"
@@ -194,7 +196,7 @@ std::vector<RefusedCase> RefusedCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RefusedSaveTest, ::testing::ValuesIn(RefusedCases()),
-                         [](const auto& info) { return info.param.what; });
+                         vmtest::CaseName());
 
 // Saves that load: the lines that are there are read, the lines that are not
 // read as "", every editor opens, and leaving them writes nothing new.
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                   s.raw("promotions.bv1", Crlf(lines));
                 },
                 kAsStored, "50%"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    vmtest::CaseName());
 
 // A header of two lines gives no details, so the save cannot be chosen for loading.
 TEST_F(MalformedSaveTest, AHeaderOfTwoLinesCannotBeLoaded) {

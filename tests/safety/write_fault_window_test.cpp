@@ -11,12 +11,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "model/store/encodings.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
 #include "safety/folder_snapshot.h"
+#include "support/case_name.h"
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
 #include "windows/shows/ppv_buys_window.h"
@@ -190,7 +192,7 @@ TEST_P(FaultyWrite, LeavingByHomeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyWrite, ::testing::Values(kReadOnly, kFolder, kOutOfRoom),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         vmtest::CaseName());
 
 }  // namespace
 }  // namespace vm

@@ -41,7 +41,7 @@ std::string FirstWord(const std::string& name) {
 
 }  // namespace
 
-PromotionSpec& PromotionSpec::show(std::size_t b, std::string name, std::string kind,
+PromotionRecord& PromotionRecord::show(std::size_t b, std::string name, std::string kind,
                                    std::string figure) {
   const std::size_t s = ShowBlock::Starts.at(b);
   set(s + ShowBlock::ShowName, std::move(name));
@@ -53,12 +53,12 @@ PromotionSpec& PromotionSpec::show(std::size_t b, std::string name, std::string 
 SaveBuilder::SaveBuilder(std::string playerPromotion)
     : player_(std::move(playerPromotion)), main_(DefaultMainData(player_)) {}
 
-WrestlerSpec& SaveBuilder::wrestler(const std::string& normalName) {
+WrestlerRecord& SaveBuilder::wrestler(const std::string& normalName) {
   return wrestler(normalName, player_);
 }
 
-WrestlerSpec& SaveBuilder::wrestler(const std::string& normalName, const std::string& promotion) {
-  WrestlerSpec w;
+WrestlerRecord& SaveBuilder::wrestler(const std::string& normalName, const std::string& promotion) {
+  WrestlerRecord w;
   const std::array<std::pair<L, std::string>, kWrestlerRecordLines> defaults = {{
       {L::NormalName, normalName},   {L::ShortName, FirstWord(normalName)},
       {L::ProfilePicName, "pic.jpg"}, {L::Promotion, promotion},
@@ -82,8 +82,8 @@ WrestlerSpec& SaveBuilder::wrestler(const std::string& normalName, const std::st
   return wrestlers_.back();
 }
 
-PromotionSpec& SaveBuilder::promotion(const std::string& name) {
-  PromotionSpec p;
+PromotionRecord& SaveBuilder::promotion(const std::string& name) {
+  PromotionRecord p;
   p.lines.resize(PromotionLine::RecordLines);
   for (std::size_t i = 0; i < p.lines.size(); ++i) p.lines[i] = "p" + std::to_string(i);
   p.set(PromotionLine::PromotionName, name)
@@ -106,9 +106,9 @@ PromotionSpec& SaveBuilder::promotion(const std::string& name) {
   return promotions_.back();
 }
 
-TitleSpec& SaveBuilder::title(const std::string& owner, const std::string& name,
+TitleRecord& SaveBuilder::title(const std::string& owner, const std::string& name,
                               std::string_view typeTag, const std::vector<std::string>& holders) {
-  TitleSpec t;
+  TitleRecord t;
   t.lines.resize(ChampionshipLine::RecordLines);
   for (std::size_t i = 0; i < t.lines.size(); ++i) t.lines[i] = "c" + std::to_string(i);
   t.set(ChampionshipLine::TitleOwner, owner)
@@ -195,21 +195,21 @@ std::string SaveBuilder::fileBytes(std::string_view fileName) const {
   if (auto it = raw_.find(fileName); it != raw_.end() && it->second) return *it->second;
   std::vector<std::string> lines;
   if (fileName == SaveFile::Wrestlers) {
-    for (const WrestlerSpec& w : wrestlers_) lines.insert(lines.end(), w.lines.begin(), w.lines.end());
+    for (const WrestlerRecord& w : wrestlers_) lines.insert(lines.end(), w.lines.begin(), w.lines.end());
   } else if (fileName == SaveFile::MainData) {
     lines = main_;
   } else if (fileName == SaveFile::Promotions) {
-    for (const PromotionSpec& p : promotions_) lines.insert(lines.end(), p.lines.begin(), p.lines.end());
+    for (const PromotionRecord& p : promotions_) lines.insert(lines.end(), p.lines.begin(), p.lines.end());
   } else if (fileName == SaveFile::Championships) {
-    for (const TitleSpec& t : titles_) lines.insert(lines.end(), t.lines.begin(), t.lines.end());
+    for (const TitleRecord& t : titles_) lines.insert(lines.end(), t.lines.begin(), t.lines.end());
   } else if (fileName == SaveFile::TitleHistory) {
     lines = history_;
   } else if (fileName == SaveFile::WinLoss) {
-    for (const WinLossSpec& e : winLoss_) {
+    for (const WinLossRecord& e : winLoss_) {
       lines.insert(lines.end(), {e.name, e.gender, e.wins, e.losses});
     }
   } else if (fileName == SaveFile::Momentum) {
-    for (const WinLossSpec& e : winLoss_) {
+    for (const WinLossRecord& e : winLoss_) {
       if (e.momentum) lines.push_back(*e.momentum);
     }
   } else {

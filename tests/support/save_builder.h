@@ -17,34 +17,34 @@ namespace vmtest {
 
 using vm::L;
 
-struct WrestlerSpec {
+struct WrestlerRecord {
   std::array<std::string, vm::kWrestlerRecordLines> lines;
-  WrestlerSpec& set(L field, std::string value) {
+  WrestlerRecord& set(L field, std::string value) {
     lines.at(vm::ListIndex(field)) = std::move(value);
     return *this;
   }
   const std::string& get(L field) const { return lines.at(vm::ListIndex(field)); }
 };
 
-struct PromotionSpec {
+struct PromotionRecord {
   std::vector<std::string> lines;  // 164
-  PromotionSpec& set(std::size_t offset, std::string value) {
+  PromotionRecord& set(std::size_t offset, std::string value) {
     lines.at(offset) = std::move(value);
     return *this;
   }
   // Sets the name, kind and figure of show block b (0..3: A1, A2, B1, B2).
-  PromotionSpec& show(std::size_t b, std::string name, std::string kind, std::string figure);
+  PromotionRecord& show(std::size_t b, std::string name, std::string kind, std::string figure);
 };
 
-struct TitleSpec {
+struct TitleRecord {
   std::vector<std::string> lines;  // 20
-  TitleSpec& set(std::size_t offset, std::string value) {
+  TitleRecord& set(std::size_t offset, std::string value) {
     lines.at(offset) = std::move(value);
     return *this;
   }
 };
 
-struct WinLossSpec {
+struct WinLossRecord {
   std::string name, gender, wins, losses;
   std::optional<std::string> momentum;  // none: no momentum line for this entry
 };
@@ -56,11 +56,11 @@ class SaveBuilder {
   explicit SaveBuilder(std::string playerPromotion = std::string(kPlayer));
 
   // A wrestler with defaults; the player's promotion unless told otherwise.
-  WrestlerSpec& wrestler(const std::string& normalName);
-  WrestlerSpec& wrestler(const std::string& normalName, const std::string& promotion);
+  WrestlerRecord& wrestler(const std::string& normalName);
+  WrestlerRecord& wrestler(const std::string& normalName, const std::string& promotion);
   // A promotion record with defaults (the player's own is not added for you).
-  PromotionSpec& promotion(const std::string& name);
-  TitleSpec& title(const std::string& owner, const std::string& name, std::string_view typeTag,
+  PromotionRecord& promotion(const std::string& name);
+  TitleRecord& title(const std::string& owner, const std::string& name, std::string_view typeTag,
                    const std::vector<std::string>& holders);
   SaveBuilder& winLoss(std::string name, std::string gender, std::string wins,
                        std::string losses, std::optional<std::string> momentum = "50");
@@ -78,10 +78,10 @@ class SaveBuilder {
   SaveBuilder& without(std::string fileName);
 
   std::vector<std::string>& mainData() { return main_; }
-  std::vector<WrestlerSpec>& wrestlers() { return wrestlers_; }
-  std::vector<PromotionSpec>& promotions() { return promotions_; }
-  std::vector<TitleSpec>& titles() { return titles_; }
-  std::vector<WinLossSpec>& winLosses() { return winLoss_; }
+  std::vector<WrestlerRecord>& wrestlers() { return wrestlers_; }
+  std::vector<PromotionRecord>& promotions() { return promotions_; }
+  std::vector<TitleRecord>& titles() { return titles_; }
+  std::vector<WinLossRecord>& winLosses() { return winLoss_; }
   std::vector<std::string>& historyLines() { return history_; }
 
   // The bytes each file gets.
@@ -92,10 +92,10 @@ class SaveBuilder {
 
  private:
   std::string player_;
-  std::vector<WrestlerSpec> wrestlers_;
-  std::vector<PromotionSpec> promotions_;
-  std::vector<TitleSpec> titles_;
-  std::vector<WinLossSpec> winLoss_;
+  std::vector<WrestlerRecord> wrestlers_;
+  std::vector<PromotionRecord> promotions_;
+  std::vector<TitleRecord> titles_;
+  std::vector<WinLossRecord> winLoss_;
   std::vector<std::string> main_;
   std::vector<std::string> history_;
   std::optional<std::vector<std::string>> header_;

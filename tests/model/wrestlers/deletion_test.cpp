@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "model/wrestlers/operation_fixture.h"
+#include "support/case_name.h"
 
 namespace vm {
 namespace {
@@ -54,10 +57,18 @@ SaveBuilder AceDeleted(const SaveBuilder& save, int entries) {
   return expected;
 }
 
-class RosterDeletionTest : public DeletionTest, public ::testing::WithParamInterface<int> {};
+// How many win/loss entries Ace has before the deletion.
+struct EntryCount {
+  const char* what;
+  int entries;
+};
+
+void PrintTo(const EntryCount& c, std::ostream* os) { *os << c.what; }
+
+class RosterDeletionTest : public DeletionTest, public ::testing::WithParamInterface<EntryCount> {};
 
 TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
-  const int entries = GetParam();
+  const int entries = GetParam().entries;
   const SaveBuilder save = RosterWithAce(entries);
   use(save);
   const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
@@ -119,7 +130,10 @@ TEST_F(DeletionTest, ARetryAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WinLossEntries, RosterDeletionTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(WinLossEntries, RosterDeletionTest,
+                         ::testing::Values(EntryCount{"None", 0}, EntryCount{"One", 1},
+                                           EntryCount{"Two", 2}, EntryCount{"Three", 3}),
+                         vmtest::CaseName());
 
 TEST_F(DeletionTest, OtherWrestlerKeepsHisWinLossEntryMomentumAndFeuds) {
   SaveBuilder save;
@@ -190,7 +204,7 @@ TEST(ListedWrestlerNames, EachWindowsWrestlersInStoreOrder) {
   save.wrestler("Ed Lowe", "Rival Pro");
   save.wrestler("", kPlayer);
   SavedGameStore store;
-  for (const vmtest::WrestlerSpec& w : save.wrestlers())
+  for (const vmtest::WrestlerRecord& w : save.wrestlers())
     for (std::size_t n = 0; n < kWrestlerRecordLines; ++n) store[WrestlerLine(n)].append(w.lines[n]);
   store[L::MainData].append(kPlayer);
 

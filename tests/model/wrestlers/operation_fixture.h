@@ -26,7 +26,7 @@ inline const std::string kCal = "Cal Rook";    // a wrestler of another promotio
 // What vacating title c leaves in its record, and the entry it appends to the
 // title history.
 inline void ExpectVacated(SaveBuilder& expected, std::size_t c, const std::string& date) {
-  TitleSpec& title = expected.titles().at(c);
+  TitleRecord& title = expected.titles().at(c);
   title.set(6, "Vacant").set(7, "").set(8, "").set(9, "").set(10, "0").set(13, "0");
   expected.history(title.lines[1]).history(date).history("Vacated");
 }
@@ -40,7 +40,7 @@ inline SaveBuilder EveryNameLineHolds(const std::string& text) {
   save.wrestler("Bea Stone").set(L::Valet, text);
   save.wrestler("Dee Free", "Free Agent").set(L::Valet, text);
   for (const std::string& owner : {kPlayer, std::string("Rival Pro")}) {
-    PromotionSpec& promotion = save.promotion(owner);
+    PromotionRecord& promotion = save.promotion(owner);
     for (std::size_t line : {7, 93, 95, 97, 99, 101, 102}) promotion.set(line, text);
     for (std::size_t line = 108; line <= 123; ++line) promotion.set(line, text);
     for (std::size_t line : {94, 96, 98, 100, 124}) promotion.set(line, "kept");

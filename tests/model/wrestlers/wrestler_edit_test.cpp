@@ -49,7 +49,7 @@ RosterWrestlerEdit RosterEdit(std::string promotion = kPlayer) {
 }
 
 // What Edited() and RosterEdit() write into a wrestler.
-void ExpectRosterValues(vmtest::WrestlerSpec& w) {
+void ExpectRosterValues(vmtest::WrestlerRecord& w) {
   w.set(L::DrawValue, "37").set(L::Ability, "88").set(L::Hardcore, "12").set(L::MicSkills, "99")
       .set(L::Charisma, "1").set(L::Cond, "Inj").set(L::Morale, "100").set(L::Retire, "D")
       .set(L::Disp, "Heel").set(L::WeightClass, "Light").set(L::Role, "3")
@@ -267,7 +267,7 @@ class OtherConfirmTest : public vmtest::OperationTest {
   }
   // What OtherEdit() writes into Cal Rook, his Normal Name aside: the based-in
   // tag moves to the end of his Codeline, the other tags keep their order.
-  static vmtest::WrestlerSpec& ExpectOtherValues(vmtest::WrestlerSpec& w) {
+  static vmtest::WrestlerRecord& ExpectOtherValues(vmtest::WrestlerRecord& w) {
     return w.set(L::DrawValue, "37").set(L::Ability, "88").set(L::Hardcore, "12")
         .set(L::MicSkills, "99").set(L::Charisma, "1").set(L::Retire, "D").set(L::Disp, "Heel")
         .set(L::WeightClass, "Light").set(L::Expires, "June 2027").set(L::Wages, "007")

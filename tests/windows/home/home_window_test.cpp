@@ -1,12 +1,14 @@
 #include <QComboBox>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/home/home_figures.h"
 #include "model/store/loader.h"
 #include "model/store/save_layout.h"
+#include "support/case_name.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
@@ -59,6 +61,8 @@ struct Editor {
   std::string (*inStore)(const SavedGameStore&);     // the figure the store holds
   const char* shownNine;                             // the caption after storing "9"
 };
+
+void PrintTo(const Editor& e, std::ostream* os) { *os << e.what; }
 
 const Editor kBank{"BankBalance",       "EditLbl1",         "BankBalanceTxt",
                    "BankBalanceLbl",    SaveFile::Promotions, "Must be a whole number.",
@@ -180,12 +184,15 @@ TEST_P(EditorTest, OkWithABlankBoxRevertsAndTheMenuWaitsMeanwhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorTest, ::testing::Values(kBank, kRating, kMomentum),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         vmtest::CaseName());
 
 struct Rejection {
+  const char* what;
   Editor editor;
   QString typed;
 };
+
+void PrintTo(const Rejection& r, std::ostream* os) { *os << r.what; }
 
 class RejectionTest : public HomeTest, public ::testing::WithParamInterface<Rejection> {};
 
@@ -212,17 +219,22 @@ TEST_P(RejectionTest, WarnsAndStaysInEditingWithNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, RejectionTest,
-    ::testing::Values(Rejection{kBank, "12a"}, Rejection{kBank, "1,000"},
-                      Rejection{kBank, "1.5"}, Rejection{kBank, "-5"}, Rejection{kBank, " 5"},
-                      Rejection{kBank, QString::fromUtf8("\xef\xbc\x95")},  // a wide digit
-                      Rejection{kRating, "0"}, Rejection{kRating, "101"},
-                      Rejection{kRating, "1.0"}, Rejection{kRating, "+5"},
-                      Rejection{kMomentum, "-1"}, Rejection{kMomentum, "5.0"},
-                      Rejection{kMomentum, "1,0"}, Rejection{kMomentum, "101"}),
-    [](const auto& info) {
-      std::string name = info.param.editor.what + std::to_string(info.index);
-      return name;
-    });
+    ::testing::Values(
+        Rejection{"BankWithALetter", kBank, "12a"},
+        Rejection{"BankWithAThousandsComma", kBank, "1,000"},
+        Rejection{"BankWithAPoint", kBank, "1.5"},
+        Rejection{"BankNegative", kBank, "-5"},
+        Rejection{"BankWithALeadingSpace", kBank, " 5"},
+        Rejection{"BankWithAWideDigit", kBank, QString::fromUtf8("\xef\xbc\x95")},
+        Rejection{"RatingZero", kRating, "0"},
+        Rejection{"RatingAbove100", kRating, "101"},
+        Rejection{"RatingWithAPoint", kRating, "1.0"},
+        Rejection{"RatingWithAPlusSign", kRating, "+5"},
+        Rejection{"MomentumNegative", kMomentum, "-1"},
+        Rejection{"MomentumWithAPoint", kMomentum, "5.0"},
+        Rejection{"MomentumWithAComma", kMomentum, "1,0"},
+        Rejection{"MomentumAbove100", kMomentum, "101"}),
+    vmtest::CaseName());
 
 struct Acceptance {
   const char* what;
@@ -231,6 +243,8 @@ struct Acceptance {
   QString shown;
   Figures after;  // the save's figures once the change is written
 };
+
+void PrintTo(const Acceptance& a, std::ostream* os) { *os << a.what; }
 
 Figures WithBank(std::string bank) {
   Figures f;
@@ -288,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         Acceptance{"RatingAsTyped", kRating, "050", "050%", WithRating("050")},
         Acceptance{"MomentumZero", kMomentum, "0", "0%", WithMomentum("0")},
         Acceptance{"MomentumTop", kMomentum, "100", "100%", WithMomentum("100")}),
-    [](const auto& info) { return std::string(info.param.what); });
+    vmtest::CaseName());
 
 TEST_F(HomeTest, EveryRecordOfThePlayersPromotionTakesTheFigure) {
   Figures two;
@@ -349,7 +363,7 @@ TEST_P(FailedWriteTest, WarnsNamingTheFileAndKeepsTheFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, FailedWriteTest, ::testing::Values(kBank, kRating, kMomentum),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         vmtest::CaseName());
 
 TEST_F(HomeTest, LoadADifferentSaveReturnsToTheChooserAsItWasLeft) {
   Form3& home = openHome();
@@ -407,9 +421,12 @@ TEST_F(HomeTest, TheCloseBoxAsksBeforeEndingTheProgram) {
 
 // Each menu entry opens its own window and no other.
 struct MenuCase {
+  const char* what;
   const char* label;
   int window;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.what; }
 
 class MenuTest : public HomeTest, public ::testing::WithParamInterface<MenuCase> {};
 
@@ -420,10 +437,13 @@ TEST_P(MenuTest, OpensItsWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MenuTest,
-                         ::testing::Values(MenuCase{"Label8", 4}, MenuCase{"Label9", 5},
-                                           MenuCase{"Label10", 6}, MenuCase{"Label13", 7},
-                                           MenuCase{"Label15", 8}, MenuCase{"Label14", 9}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::testing::Values(MenuCase{"YourWrestlers", "Label8", 4},
+                                           MenuCase{"OtherWrestlers", "Label9", 5},
+                                           MenuCase{"YourAttendance", "Label10", 6},
+                                           MenuCase{"YourFeuds", "Label13", 7},
+                                           MenuCase{"YourPpvBuys", "Label15", 8},
+                                           MenuCase{"YourViewership", "Label14", 9}),
+                         vmtest::CaseName());
 
 }  // namespace
 }  // namespace vm

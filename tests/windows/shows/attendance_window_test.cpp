@@ -8,7 +8,7 @@
 namespace vm {
 namespace {
 
-using vmtest::PromotionSpec;
+using vmtest::PromotionRecord;
 using vmtest::SaveBuilder;
 namespace PL = PromotionLine;
 
@@ -16,10 +16,10 @@ const QString kRange = "Figure must be a whole number in the range 10-500000.";
 const QString kPercentRange = "Figure must be a whole number in the range 10-99.";
 
 // A rival's record first, then the player's; `change` alters the player's record.
-SaveBuilder AttendanceSave(const std::function<void(PromotionSpec&)>& change = {}) {
+SaveBuilder AttendanceSave(const std::function<void(PromotionRecord&)>& change = {}) {
   SaveBuilder save;
   save.promotion("Rival Pro").set(PL::HouseShowAttendance, "777").set(PL::BShowAttendancePercent, "-");
-  PromotionSpec& player = save.promotion(std::string(SaveBuilder::kPlayer))
+  PromotionRecord& player = save.promotion(std::string(SaveBuilder::kPlayer))
                               .set(PL::HouseShowAttendance, "1200")
                               .set(PL::AShowTvAttendance, "3000")
                               .set(PL::BShowAttendancePercent, "-")
@@ -88,7 +88,7 @@ TEST_F(AttendanceTest, AnAcceptedFigureIsStoredAsTypedAndWrittenAtOnce) {
   EXPECT_EQ(text("HouseShowAttLbl"), "010");
   EXPECT_TRUE(box(1)->isHidden());
   // The B-show figure of 60 reaches the file with this rewrite too.
-  EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionSpec& p) {
+  EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionRecord& p) {
                                                p.set(PL::HouseShowAttendance, "000010")
                                                    .set(PL::BShowAttendancePercent, "60");
                                              }).fileBytes(SaveFile::Promotions));
@@ -97,7 +97,7 @@ TEST_F(AttendanceTest, AnAcceptedFigureIsStoredAsTypedAndWrittenAtOnce) {
   EXPECT_EQ(text("BShowAttLbl"), "10% of the A-Show Attendance");
   edit(2, "500000");
   EXPECT_EQ(text("AShowAttLbl"), "500,000");
-  EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionSpec& p) {
+  EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionRecord& p) {
                                                p.set(PL::HouseShowAttendance, "000010")
                                                    .set(PL::AShowTvAttendance, "500000")
                                                    .set(PL::BShowAttendancePercent, "10");
@@ -213,7 +213,7 @@ TEST_F(AttendanceTest, AFailedWriteIsReportedAndTheFigureIsKeptForTheNextWrite) 
 
   unblockFile(SaveFile::Promotions);
   edit(2, "3100");
-  EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionSpec& p) {
+  EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionRecord& p) {
                                                p.set(PL::HouseShowAttendance, "2500")
                                                    .set(PL::AShowTvAttendance, "3100")
                                                    .set(PL::BShowAttendancePercent, "60");
@@ -223,7 +223,7 @@ TEST_F(AttendanceTest, AFailedWriteIsReportedAndTheFigureIsKeptForTheNextWrite) 
 // A figure longer than its box allows (put in the save by other means) is shown
 // whole, so OK refuses it instead of storing a cut-down figure.
 TEST_F(AttendanceTest, AnOverlongStoredFigureIsKeptWholeInItsBox) {
-  load(AttendanceSave([](PromotionSpec& p) { p.set(PL::BShowAttendancePercent, "100"); }));
+  load(AttendanceSave([](PromotionRecord& p) { p.set(PL::BShowAttendancePercent, "100"); }));
   open();
   EXPECT_EQ(text("BShowAttTxt"), "100");
   click(editLabel(3));

@@ -8,7 +8,7 @@
 namespace vm {
 namespace {
 
-using vmtest::PromotionSpec;
+using vmtest::PromotionRecord;
 using vmtest::SaveBuilder;
 namespace PL = PromotionLine;
 
@@ -18,10 +18,10 @@ const QString kNoShows = "You have no shows airing on National TV or Weekly PPV.
 
 // The player's national promotion: A Show 1 on weekly PPV, A Show 2 on TV, B
 // Show 1 not running, B Show 2 on TV.
-SaveBuilder ViewershipSave(const std::function<void(PromotionSpec&)>& change = {}) {
+SaveBuilder ViewershipSave(const std::function<void(PromotionRecord&)>& change = {}) {
   SaveBuilder save;
   save.promotion("Rival Pro").set(PL::TvReach, "National").show(0, "Rival Weekly", "TV", "9.0000");
-  PromotionSpec& player = save.promotion(std::string(SaveBuilder::kPlayer))
+  PromotionRecord& player = save.promotion(std::string(SaveBuilder::kPlayer))
                               .set(PL::TvReach, "National")
                               .show(0, "Steel Sunday", "PPV", "0012000")
                               .show(1, "Steel Monday", "TV", "1.2500")
@@ -92,10 +92,10 @@ TEST_F(ViewershipTest, OpensWithBuysForPayPerViewAndViewersForTv) {
 }
 
 TEST_F(ViewershipTest, WithoutNationalReachOrShowsThereIsNothingToEdit) {
-  const std::function<void(PromotionSpec&)> cases[] = {
-      [](PromotionSpec& p) { p.set(PL::TvReach, "national"); },
-      [](PromotionSpec& p) { p.set(PL::TvReach, "Regional"); },
-      [](PromotionSpec& p) {
+  const std::function<void(PromotionRecord&)> cases[] = {
+      [](PromotionRecord& p) { p.set(PL::TvReach, "national"); },
+      [](PromotionRecord& p) { p.set(PL::TvReach, "Regional"); },
+      [](PromotionRecord& p) {
         for (std::size_t b = 0; b < 4; ++b) p.show(b, "", "TV", "1.0000");
       },
   };
@@ -196,7 +196,7 @@ TEST_F(ViewershipTest, TwoPlayerRecordsShowTheFirstAndBothReceiveTheFigure) {
 }
 
 TEST_F(ViewershipTest, WithoutAPlayerRecordTheRowsStayAsDesigned) {
-  load(ViewershipSave([](PromotionSpec& p) { p.set(PL::PromotionName, "Someone Else"); }));
+  load(ViewershipSave([](PromotionRecord& p) { p.set(PL::PromotionName, "Someone Else"); }));
   open();
   EXPECT_EQ(form().control<QLabel>("AShow1Name")->text(), "A Show 1");
   EXPECT_EQ(label(0), "$100,000,000");
@@ -211,7 +211,7 @@ TEST_F(ViewershipTest, HomeScreenWritesThePromotionsFileAndStaysWhenTheWriteFail
   EXPECT_EQ(fileBytes(SaveFile::Promotions), LfOnly(unchanged));  // not written yet
 
   homeScreenFailsThenSucceeds(&form(), home(), SaveFile::Promotions);
-  EXPECT_EQ(fileBytes(SaveFile::Promotions), ViewershipSave([](PromotionSpec& p) {
+  EXPECT_EQ(fileBytes(SaveFile::Promotions), ViewershipSave([](PromotionRecord& p) {
                                                p.show(1, "Steel Monday", "TV", "2.5000");
                                              }).fileBytes(SaveFile::Promotions));
 }

@@ -1,14 +1,13 @@
 #include <QComboBox>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/common/text_codec.h"
 #include "model/store/save_layout.h"
-#include "windows/home/home_window.h"
-#include "windows/start/save_chooser_window.h"
-#include "windows/start/startup_window.h"
+#include "support/case_name.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
@@ -139,6 +138,8 @@ struct HeaderCase {
   void (*make)(const std::filesystem::path& folder);
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.what; }
+
 // Picking the save that is already chosen reads its header again, so that a
 // header written meanwhile is shown and the save can be loaded.
 TEST_F(ChooserTest, PickingTheChosenSaveAgainReadsItsHeaderAgain) {
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::filesystem::path& f) {
                      std::filesystem::create_directory(f / "Beta.sav");
                    }}),
-    [](const auto& info) { return std::string(info.param.what); });
+    vmtest::CaseName());
 
 // What the loader shows on the home screen.
 struct LoadCase {
@@ -196,6 +197,8 @@ struct LoadCase {
   std::string rating, onWarning, weeks;
   QString bank, ratingCaption, momentum;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.what; }
 
 class LoadTest : public ChooserTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -242,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "50%", "20%"},
         LoadCase{"NoPlayerRecordKeepsTheCaptions", {}, "50", "No", "0", "$100,000,000", "50%",
                  "82%"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    vmtest::CaseName());
 
 // A save that cannot be read leaves the chooser, the loaded save and the home
 // screen as they were, and says which file failed.
@@ -251,6 +254,8 @@ struct BrokenCase {
   const char* file;
   void (*breakIt)(SaveBuilder& save);
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
 class FailedLoadTest : public ChooserTest, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -292,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.raw(std::string(SaveFile::Wrestlers),
                            vmtest::Crlf(std::vector<std::string>(33, "x")));
                    }}),
-    [](const auto& info) { return std::string(info.param.what); });
+    vmtest::CaseName());
 
 TEST_F(ChooserTest, ExitAnsweredNoLeavesEverythingAsItWas) {
   addSave(SaveBuilder(), "Career");

@@ -3,7 +3,9 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <ostream>
 
+#include "support/case_name.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
 #include "windows/start/save_chooser_window.h"
@@ -23,10 +25,17 @@ class StartupTest : public WindowTest {
 
 // "Saved Games" missing, or a file rather than a folder: the error stays and
 // nothing else happens.
-class MissingFolderTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+struct MissingFolder {
+  const char* what;
+  bool aFileInItsPlace;
+};
+
+void PrintTo(const MissingFolder& c, std::ostream* os) { *os << c.what; }
+
+class MissingFolderTest : public StartupTest, public ::testing::WithParamInterface<MissingFolder> {};
 
 TEST_P(MissingFolderTest, ShowsTheRedErrorAndGoesNoFurther) {
-  if (GetParam()) vmtest::WriteBytes(game.path() / "Saved Games", "not a folder");
+  if (GetParam().aFileInItsPlace) vmtest::WriteBytes(game.path() / "Saved Games", "not a folder");
   Form1& form1 = windows().form1();
   form1.show();
   QLabel* intro = label("IntroMessage");
@@ -38,7 +47,10 @@ TEST_P(MissingFolderTest, ShowsTheRedErrorAndGoesNoFurther) {
   EXPECT_FALSE(windows().exists(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(NoEntryOrAFile, MissingFolderTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NoEntryOrAFile, MissingFolderTest,
+                         ::testing::Values(MissingFolder{"NoEntry", false},
+                                           MissingFolder{"AFileInItsPlace", true}),
+                         vmtest::CaseName());
 
 TEST_F(StartupTest, IntroThenTitleThenTheChooserInTheSamePlace) {
   addSave(SaveBuilder(), "Career");

@@ -10,7 +10,7 @@ namespace {
 
 using vmtest::Crlf;
 using vmtest::SaveBuilder;
-using vmtest::WrestlerSpec;
+using vmtest::WrestlerRecord;
 using vmtest::WrestlerWindowTest;
 
 const QString kSelect = QStringLiteral("- Select -");
@@ -66,8 +66,8 @@ class WrestlerSaveTest : public WrestlerWindowTest {
     return save;
   }
 
-  static WrestlerSpec& Wrestler(SaveBuilder& save, const std::string& name) {
-    for (WrestlerSpec& w : save.wrestlers()) {
+  static WrestlerRecord& Wrestler(SaveBuilder& save, const std::string& name) {
+    for (WrestlerRecord& w : save.wrestlers()) {
       if (w.get(L::NormalName) == name) return w;
     }
     throw std::logic_error("no wrestler " + name);
@@ -441,7 +441,7 @@ TEST_F(WrestlerSaveTest, DeletePressedAgainAfterHisOwnFileFailedDeletesNobodyEls
   SaveBuilder expected = save;
   auto& wrestlers = expected.wrestlers();
   wrestlers.erase(std::find_if(wrestlers.begin(), wrestlers.end(),
-                               [](WrestlerSpec& x) { return x.get(L::NormalName) == "Dax Reed"; }));
+                               [](WrestlerRecord& x) { return x.get(L::NormalName) == "Dax Reed"; }));
   Wrestler(expected, "Ely Trent").set(L::Valet, "no");
   EXPECT_EQ(fileBytes(SaveFile::Wrestlers), expected.fileBytes(SaveFile::Wrestlers));
   EXPECT_EQ(listItems(w), (QStringList{"Dax Reed", "Ely Trent"}));
