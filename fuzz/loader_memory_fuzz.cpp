@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "model/common/text_codec.h"
 #include "model/home/home_figures.h"
 #include "save_checks.h"
 #include "model/wrestlers/bulk_changes.h"
@@ -78,9 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // What the home screen shows can be made from any save.
   const std::optional<SaveHeader> header = ReadSaveHeaderFile(Save(), vmfuzz::kHeaderFile);
-  const HomeFigures figures =
-      ReadHomeFigures(store, vmfuzz::kSaveName, header ? header->details : "");
-  Require(figures.overview.starts_with("'Fuzz' "), "the overview lost the save's name");
+  static_cast<void>(ReadHomeFigures(store));
+  const QString overview = OverviewCaption(QString::fromUtf8(vmfuzz::kSaveName.data(), vmfuzz::kSaveName.size()),
+                                           header ? ShownText(header->details) : QString());
+  Require(overview.startsWith(QStringLiteral("'Fuzz' ")), "the overview lost the save's name");
 
   vmfuzz::RequireRoundTrip(store, Loaded());
 

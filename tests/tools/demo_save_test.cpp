@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "demo_save/demo_save.h"
+#include "model/shows/feud_rules.h"
 #include "model/store/loader.h"
 #include "model/store/save_layout.h"
 #include "support/save_builder.h"

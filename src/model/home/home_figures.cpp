@@ -1,6 +1,7 @@
 #include "model/home/home_figures.h"
 
 #include "model/common/numbers.h"
+#include "model/home/player_records.h"
 #include "model/store/save_layout.h"
 
 namespace vm {
@@ -20,41 +21,21 @@ std::string PromoterRatingCaption(const SavedGameStore& store) {
   return caption;
 }
 
-std::string OverviewCaption(std::string_view saveName, std::string_view details) {
-  return "'" + std::string(saveName) + "' " + std::string(details);
+QString OverviewCaption(const QString& saveName, const QString& details) {
+  return QStringLiteral("'%1' %2").arg(saveName, details);
 }
 
-HomeFigures ReadHomeFigures(const SavedGameStore& store, std::string_view saveName,
-                            std::string_view details) {
+HomeFigures ReadHomeFigures(const SavedGameStore& store) {
   HomeFigures figures;
-  const StoreList& promotions = store[L::Promotions];
-  for (std::size_t start : FindPlayerPromotionRecord(store)) {
-    figures.bankBalance = BankBalanceCaption(promotions.read(start + PromotionLine::BankBalance));
+  if (const std::optional<std::size_t> record = LastPlayerRecord(store)) {
+    const StoreList& promotions = store[L::Promotions];
+    figures.bankBalance = BankBalanceCaption(promotions.read(*record + PromotionLine::BankBalance));
     figures.promotionMomentum =
-        PercentCaption(promotions.read(start + PromotionLine::PromotionMomentum));
+        PercentCaption(promotions.read(*record + PromotionLine::PromotionMomentum));
   }
   figures.promoterRating = PromoterRatingCaption(store);
-  figures.overview = OverviewCaption(saveName, details);
   return figures;
 }
-
-namespace {
-
-std::string LastPlayerRecordLine(const SavedGameStore& store, std::size_t offset) {
-  std::string figure;
-  for (std::size_t start : FindPlayerPromotionRecord(store)) {
-    figure = store[L::Promotions].read(start + offset);
-  }
-  return figure;
-}
-
-bool SetPlayerRecordLines(SavedGameStore& store, std::size_t offset, const std::string& figure) {
-  const std::vector<std::size_t> records = FindPlayerPromotionRecord(store);
-  for (std::size_t start : records) store[L::Promotions].set(start + offset, figure);
-  return !records.empty();
-}
-
-}  // namespace
 
 std::string StoredBankBalance(const SavedGameStore& store) {
   return LastPlayerRecordLine(store, PromotionLine::BankBalance);

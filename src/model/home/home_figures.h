@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
 #include "model/store/saved_game_store.h"
 
 namespace vm {
@@ -18,20 +20,19 @@ std::string PercentCaption(std::string_view figure);
 // The promoter rating with "%" and, when the promoter is on warning, the weeks left.
 std::string PromoterRatingCaption(const SavedGameStore& store);
 
-// "'<save name>' <details>".
-std::string OverviewCaption(std::string_view saveName, std::string_view details);
+// The overview of a loaded save, "'<save name>' <details>", made of the texts
+// the save chooser shows: the save's folder name and its details.
+QString OverviewCaption(const QString& saveName, const QString& details);
 
 struct HomeFigures {
   // None when no promotion record is the player's: the labels keep their captions.
   std::optional<std::string> bankBalance;
   std::optional<std::string> promotionMomentum;
   std::string promoterRating;
-  std::string overview;
 };
 
 // The captions after a load; where several records are the player's, the last one's.
-HomeFigures ReadHomeFigures(const SavedGameStore& store, std::string_view saveName,
-                            std::string_view details);
+HomeFigures ReadHomeFigures(const SavedGameStore& store);
 
 // The figures as the editors offer them for editing: the bank balance and the
 // momentum of the player's last record ("" when there is none), the rating as stored.

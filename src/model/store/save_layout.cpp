@@ -5,11 +5,6 @@
 
 namespace vm {
 
-bool IsCurrentFeud(const SavedGameStore& store, std::size_t k) {
-  const std::string& type = store[L::MainData].read(FeudSlot::Start(k) + FeudSlot::FeudType);
-  return type == FeudSlot::Singles || type == FeudSlot::TagTeam;
-}
-
 bool IsEmptySlotText(std::string_view text) {
   return std::find(kEmptySlotTexts.begin(), kEmptySlotTexts.end(), text) != kEmptySlotTexts.end();
 }

@@ -81,9 +81,6 @@ constexpr std::size_t AuxTripleStart(std::size_t k) { return 275 + 3 * k; }
 constexpr std::size_t AuxPairStart(std::size_t k) { return 305 + 2 * k; }
 }  // namespace FeudSlot
 
-// True when slot k holds a current feud ("Singles" or "Tag Team", exactly).
-bool IsCurrentFeud(const SavedGameStore& store, std::size_t k);
-
 // Offsets of the lines of a 164-line promotion record.
 namespace PromotionLine {
 inline constexpr std::size_t RecordLines = 164;

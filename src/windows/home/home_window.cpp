@@ -82,7 +82,7 @@ void Form3::addFigureEditors() {
   style.homeScreen = true;
   style.overview = control<QLabel>("OverviewLbl");
   style.overviewText = [this] { return OverviewLabelText; };
-  editors_ = new EditOkGroup(windows_.dialogs(), std::move(style), this);
+  editors_ = new EditOkGroup(windows_.dialogs(), std::move(style), *this);
 
   struct Figure {
     const char* edit;
@@ -111,22 +111,22 @@ void Form3::addFigureEditors() {
        SaveFile::Promotions, L::Promotions},
   };
   for (const Figure& figure : kFigures) {
-    EditOkGroup::Row row;
-    row.editLabel = control<LabelButton>(figure.edit);
-    row.box = control<TextBox>(figure.box);
-    row.figureLabel = control<QLabel>(figure.label);
-    row.lower = figure.lower;
-    row.upper = figure.upper;
-    row.rejectMessage = figure.message;
-    row.storedText = [this, &figure] { return ShowText(figure.stored(windows_.store())); };
-    row.store = [this, &figure](const std::string& typed) {
-      SavedGameStore& store = windows_.store();
-      if (figure.store(store, typed) || !figure.captionOnlyWhenStored) {
-        control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
-      }
-      return RewriteListFile(windows_.saveFolder(), figure.file, store[figure.list]);
-    };
-    editors_->addRow(std::move(row));
+    editors_->addRow({
+        .editLabel = figure.edit,
+        .box = figure.box,
+        .figureLabel = figure.label,
+        .lower = figure.lower,
+        .upper = figure.upper,
+        .rejectMessage = figure.message,
+        .storedText = [this, &figure] { return ShowText(figure.stored(windows_.store())); },
+        .store = [this, &figure](const std::string& typed) {
+          SavedGameStore& store = windows_.store();
+          if (figure.store(store, typed) || !figure.captionOnlyWhenStored) {
+            control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
+          }
+          return RewriteListFile(windows_.saveFolder(), figure.file, store[figure.list]);
+        },
+    });
   }
 
   std::vector<QWidget*> menu;
@@ -145,7 +145,7 @@ void Form3::ShowLoadedSave(const HomeFigures& figures, const QString& overview) 
 }
 
 void Form3::Open() {
-  ShowLoadedSave(ReadHomeFigures(windows_.store(), {}, {}), windows_.overview());
+  ShowLoadedSave(ReadHomeFigures(windows_.store()), windows_.overview());
   SwitchWindow(&windows_.window(WindowHost::kSaveChooser), this);
 }
 

@@ -29,17 +29,20 @@ void PutBoxText(TextBox* box, const QString& text) {
   box->setText(text);
 }
 
-EditOkGroup::EditOkGroup(Dialogs& dialogs, Style style, QObject* parent)
-    : QObject(parent), dialogs_(dialogs), style_(std::move(style)) {}
+EditOkGroup::EditOkGroup(Dialogs& dialogs, Style style, FormWindow& window)
+    : QObject(&window), dialogs_(dialogs), style_(std::move(style)), window_(window) {}
 
 void EditOkGroup::addRow(Row row) {
   const std::size_t index = rows_.size();
-  connect(row.editLabel, &LabelButton::clicked, this, [this, index] { click(index); });
+  const Controls controls{window_.control<LabelButton>(row.editLabel), window_.control<TextBox>(row.box),
+                          window_.control<QLabel>(row.figureLabel)};
+  connect(controls.editLabel, &LabelButton::clicked, this, [this, index] { click(index); });
   rows_.push_back(std::move(row));
+  controls_.push_back(controls);
 }
 
 void EditOkGroup::click(std::size_t row) {
-  const QString caption = rows_.at(row).editLabel->text();
+  const QString caption = controls_.at(row).editLabel->text();
   if (caption == kEdit) {
     startEditing(row);
   } else if (caption == kOk) {
@@ -49,42 +52,44 @@ void EditOkGroup::click(std::size_t row) {
 
 void EditOkGroup::lockOthers(std::size_t row, bool locked) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (i != row) rows_[i].editLabel->setEnabled(!locked);
+    if (i != row) controls_[i].editLabel->setEnabled(!locked);
   }
   for (QWidget* label : locked_) label->setEnabled(!locked);
 }
 
 void EditOkGroup::startEditing(std::size_t row) {
-  Row& r = rows_[row];
+  const Row& r = rows_[row];
+  const Controls& c = controls_[row];
   if (style_.homeScreen) {
     style_.overview->setText(kRevertHint);
-    r.box->setText(QString());
-    PutBoxText(r.box, r.storedText());
+    c.box->setText(QString());
+    PutBoxText(c.box, r.storedText());
   }
-  r.editLabel->setText(kOk);
+  c.editLabel->setText(kOk);
   lockOthers(row, true);
-  if (!style_.homeScreen) r.figureLabel->hide();
-  r.box->show();
+  if (!style_.homeScreen) c.figureLabel->hide();
+  c.box->show();
   if (style_.homeScreen) {
-    r.box->setFocus();
-    r.box->setSelection(0, r.box->text().size());
+    c.box->setFocus();
+    c.box->setSelection(0, c.box->text().size());
   }
 }
 
 void EditOkGroup::backToViewing(std::size_t row) {
-  Row& r = rows_[row];
-  r.editLabel->setText(kEdit);
+  const Controls& c = controls_[row];
+  c.editLabel->setText(kEdit);
   lockOthers(row, false);
-  r.box->hide();
-  r.figureLabel->show();
+  c.box->hide();
+  c.figureLabel->show();
 }
 
 void EditOkGroup::finishEditing(std::size_t row) {
-  Row& r = rows_[row];
+  const Row& r = rows_[row];
+  const Controls& c = controls_[row];
   if (style_.homeScreen) style_.overview->setText(style_.overviewText());
-  const QString typed = r.box->text();
+  const QString typed = c.box->text();
   if (typed.isEmpty()) {
-    if (!style_.homeScreen) PutBoxText(r.box, r.storedText());
+    if (!style_.homeScreen) PutBoxText(c.box, r.storedText());
     backToViewing(row);
     return;
   }

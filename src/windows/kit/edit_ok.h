@@ -41,10 +41,11 @@ class EditOkGroup : public QObject {
     std::function<QString()> overviewText;       // home screen only: the save overview
   };
 
+  // A row by the names of its three controls in the window.
   struct Row {
-    LabelButton* editLabel = nullptr;
-    TextBox* box = nullptr;
-    QLabel* figureLabel = nullptr;
+    const char* editLabel = nullptr;
+    const char* box = nullptr;
+    const char* figureLabel = nullptr;
     std::optional<double> lower, upper;
     QString rejectMessage;
     // The stored figure as the box shows it.
@@ -57,7 +58,8 @@ class EditOkGroup : public QObject {
   static inline const QString kRevertHint =
       QStringLiteral("To revert to the saved figure, click OK while the text is blank");
 
-  EditOkGroup(Dialogs& dialogs, Style style, QObject* parent = nullptr);
+  // The group of the window's rows; the window owns it.
+  EditOkGroup(Dialogs& dialogs, Style style, FormWindow& window);
 
   // Adds a row; its EDIT label's clicks run click() for it.
   void addRow(Row row);
@@ -73,9 +75,17 @@ class EditOkGroup : public QObject {
   void backToViewing(std::size_t row);
   void lockOthers(std::size_t row, bool locked);
 
+  struct Controls {
+    LabelButton* editLabel;
+    TextBox* box;
+    QLabel* figureLabel;
+  };
+
   Dialogs& dialogs_;
   Style style_;
+  FormWindow& window_;
   std::vector<Row> rows_;
+  std::vector<Controls> controls_;
   std::vector<QWidget*> locked_;
 };
 

@@ -1,10 +1,10 @@
 #include "windows/shows/attendance_window.h"
 
 #include <array>
+#include <optional>
 
-#include "model/common/numbers.h"
 #include "model/common/text_codec.h"
-#include "model/store/encodings.h"
+#include "model/shows/show_figures.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/kit/edit_ok.h"
@@ -15,7 +15,7 @@ namespace vm {
 
 namespace {
 
-// The four rows under the hint, in the order of Form6::Row.
+// The four rows under the hint, in the order of Attendance.
 constexpr std::array<FigureRow, 4> kControls = {{
     {"Label1", "House Show Attendance", "HouseShowAttLbl", "HouseShowAttTxt", "EditLbl1", 6},
     {"Label4", "A-Show TV Attendance", "AShowAttLbl", "AShowAttTxt", "EditLbl2", 6},
@@ -23,31 +23,25 @@ constexpr std::array<FigureRow, 4> kControls = {{
     {"Label3", "Big Show Attendance (on PPV)", "BigShowAttLbl", "BigShowAttTxt", "EditLbl4", 6},
 }};
 
-struct Figure {
-  std::size_t line;  // in the promotion record
+// The figures the rows accept, in the order of Attendance.
+struct Limits {
   double lower, upper;
   const char* rejectMessage;
 };
 
 const char* const kRangeMessage = "Figure must be a whole number in the range 10-500000.";
 
-constexpr std::array<Figure, 4> kFigures = {{
-    {PromotionLine::HouseShowAttendance, 10, 500000, kRangeMessage},
-    {PromotionLine::AShowTvAttendance, 10, 500000, kRangeMessage},
-    {PromotionLine::BShowAttendancePercent, 10, 99,
-     "Figure must be a whole number in the range 10-99."},
-    {PromotionLine::BigShowAttendanceBase, 10, 500000, kRangeMessage},
+constexpr std::array<Limits, 4> kLimits = {{
+    {10, 500000, kRangeMessage},
+    {10, 500000, kRangeMessage},
+    {10, 99, "Figure must be a whole number in the range 10-99."},
+    {10, 500000, kRangeMessage},
 }};
 
-constexpr std::array<Form6::Row, 4> kAllRows = {Form6::Row::HouseShow, Form6::Row::AShowTv,
-                                                Form6::Row::BShowTv, Form6::Row::BigShow};
+constexpr std::array<Attendance, 4> kAllRows = {Attendance::HouseShow, Attendance::AShowTv,
+                                                 Attendance::BShowPercent, Attendance::BigShow};
 
-const FigureRow& Controls(Form6::Row row) { return kControls[static_cast<std::size_t>(row)]; }
-const Figure& FigureOf(Form6::Row row) { return kFigures[static_cast<std::size_t>(row)]; }
-
-// A B-show percentage of "-" has never been set; the game's own default is 60.
-constexpr std::string_view kUnsetPercent = "-";
-constexpr std::string_view kDefaultPercent = "60";
+std::size_t Index(Attendance row) { return static_cast<std::size_t>(row); }
 
 }  // namespace
 
@@ -63,69 +57,40 @@ Form6::Form6(WindowHost& windows) : FormWindow("Form6"), windows_(windows) {
   BuildFigureRows(this, kControls);
   setBackground(Picture("form6"));
 
-  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, this);
-  for (Row row : kAllRows) {
-    EditOkGroup::Row r;
-    r.editLabel = control<LabelButton>(Controls(row).editLabel);
-    r.box = control<TextBox>(Controls(row).box);
-    r.figureLabel = control<QLabel>(Controls(row).figureLabel);
-    r.lower = FigureOf(row).lower;
-    r.upper = FigureOf(row).upper;
-    r.rejectMessage = QString::fromUtf8(FigureOf(row).rejectMessage);
-    r.storedText = [this, row] {
-      QString text;
-      for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) text = boxText(record, row);
-      return text;
-    };
-    r.store = [this, row](const std::string& typed) { return storeFigure(row, typed); };
-    editOk_->addRow(std::move(r));
+  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, *this);
+  for (Attendance row : kAllRows) {
+    const FigureRow& controls = kControls[Index(row)];
+    const Limits& limits = kLimits[Index(row)];
+    editOk_->addRow({
+        .editLabel = controls.editLabel,
+        .box = controls.box,
+        .figureLabel = controls.figureLabel,
+        .lower = limits.lower,
+        .upper = limits.upper,
+        .rejectMessage = QString::fromUtf8(limits.rejectMessage),
+        .storedText = [this, row] { return ShowText(ReadAttendance(windows_.store(), row).value_or("")); },
+        .store = [this, row](const std::string& typed) { return storeFigure(row, typed); },
+    });
   }
   editOk_->setLockedLabels({control<LabelButton>("Label11")});
   // The big-show box has no focus event of its own.
-  for (Row row : {Row::HouseShow, Row::AShowTv, Row::BShowTv}) {
-    SelectAllOnFocus(control<TextBox>(Controls(row).box));
+  for (Attendance row : {Attendance::HouseShow, Attendance::AShowTv, Attendance::BShowPercent}) {
+    SelectAllOnFocus(control<TextBox>(kControls[Index(row)].box));
   }
   connect(control<LabelButton>("Label11"), &LabelButton::clicked, this, &Form6::Label11_Click);
 }
 
-QString Form6::boxText(std::size_t record, Row row) {
-  StoreList& promotions = windows_.store()[L::Promotions];
-  const std::size_t line = record + FigureOf(row).line;
-  switch (row) {
-    case Row::BShowTv:
-      if (promotions.read(line) == kUnsetPercent) promotions.set(line, std::string(kDefaultPercent));
-      return ShowText(promotions.read(line));
-    case Row::BigShow:
-      return QString::fromStdString(DecodeBigShowAttendance(promotions.read(line)));
-    case Row::HouseShow:
-    case Row::AShowTv:
-      break;
-  }
-  return ShowText(promotions.read(line));
-}
-
-// Rows 1 to 3 show their stored line; the big show is labelled where it is set.
-void Form6::setFigureLabel(Row row, std::size_t record) {
-  const std::string& line = windows_.store()[L::Promotions].read(record + FigureOf(row).line);
-  auto* label = control<QLabel>(Controls(row).figureLabel);
-  if (row == Row::BShowTv) {
-    label->setText(ShowText(line) + QStringLiteral("% of the A-Show Attendance"));
-  } else {
-    label->setText(MaskedText(NumericValue(line), Mask::Thousands));
-  }
+void Form6::showFigure(Attendance row, const std::string& figure) {
+  control<QLabel>(kControls[Index(row)].figureLabel)->setText(ShowText(AttendanceCaption(row, figure)));
 }
 
 void Form6::Open() {
-  for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) {
-    for (Row row : {Row::HouseShow, Row::AShowTv, Row::BShowTv}) {
-      // The box is filled first: it puts 60 in place of an unset B-show percentage.
-      PutBoxText(control<TextBox>(Controls(row).box), boxText(record, row));
-      setFigureLabel(row, record);
+  for (Attendance row : kAllRows) {
+    // Read box by box: the B-show box puts 60 in place of an unset percentage.
+    if (const std::optional<std::string> figure = ReadAttendance(windows_.store(), row)) {
+      PutBoxText(control<TextBox>(kControls[Index(row)].box), ShowText(*figure));
+      showFigure(row, *figure);
     }
-    auto* bigBox = control<TextBox>(Controls(Row::BigShow).box);
-    PutBoxText(bigBox, boxText(record, Row::BigShow));
-    control<QLabel>(Controls(Row::BigShow).figureLabel)
-        ->setText(MaskedText(NumericValue(bigBox->text().toStdString()), Mask::Thousands));
   }
   for (const FigureRow& row : kControls) {
     control<TextBox>(row.box)->hide();
@@ -134,20 +99,9 @@ void Form6::Open() {
   SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
-WriteResult Form6::storeFigure(Row row, const std::string& typed) {
-  StoreList& promotions = windows_.store()[L::Promotions];
-  for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) {
-    const std::size_t line = record + FigureOf(row).line;
-    if (row == Row::BigShow) {
-      promotions.set(line, EncodeBigShowAttendance(typed));
-      // The label shows the figure as typed, not the one the stored line gives back.
-      control<QLabel>(Controls(row).figureLabel)->setText(MaskedText(NumericValue(typed), Mask::Thousands));
-    } else {
-      promotions.set(line, typed);
-      setFigureLabel(row, record);
-    }
-  }
-  return RewriteListFile(windows_.saveFolder(), SaveFile::Promotions, promotions);
+WriteResult Form6::storeFigure(Attendance row, const std::string& typed) {
+  if (StoreAttendance(windows_.store(), row, typed)) showFigure(row, typed);
+  return RewriteListFile(windows_.saveFolder(), SaveFile::Promotions, windows_.store()[L::Promotions]);
 }
 
 void Form6::Label11_Click() { windows_.BackToHome(this); }

@@ -3,11 +3,9 @@
 // figure is written to "promotions.bv1" at once.
 #pragma once
 
-#include <QString>
-
-#include <cstddef>
 #include <string>
 
+#include "model/shows/show_figures.h"
 #include "model/store/save_folder.h"
 #include "windows/kit/window_kit.h"
 
@@ -25,14 +23,11 @@ class Form6 : public FormWindow {
   // HOME SCREEN: back to the home screen; nothing is written.
   void Label11_Click();
 
-  enum class Row { HouseShow, AShowTv, BShowTv, BigShow };
-
  private:
-  // The text a row's box holds for the record that starts at `record`.
-  QString boxText(std::size_t record, Row row);
   // Stores an accepted figure into every player's record and writes the file.
-  WriteResult storeFigure(Row row, const std::string& typed);
-  void setFigureLabel(Row row, std::size_t record);
+  WriteResult storeFigure(Attendance row, const std::string& typed);
+  // The row's caption for the figure as the player edits it.
+  void showFigure(Attendance row, const std::string& figure);
 
   WindowHost& windows_;
   EditOkGroup* editOk_ = nullptr;

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/common/numbers.h"
 #include "model/common/text_codec.h"
+#include "model/shows/feud_rules.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/kit/window_host.h"
@@ -22,10 +22,6 @@ namespace {
 const QString kSelect = QStringLiteral("- Select -");
 const QString kNoFeuds = QStringLiteral("You have no current feuds in this saved game.");
 const QString kSelectFeud = QStringLiteral("Select a feud from the list.");
-
-// A heat of exactly "100" is a hot feud; feuds below 8 longevity are cooling.
-constexpr std::string_view kFullHeat = "100";
-constexpr double kMinimumLongevity = 8;
 
 QLabel* PictureLabel(FormWindow* window, const char* name, const char* picture) {
   auto* label = new QLabel(window);
@@ -78,36 +74,16 @@ Form7::Form7(WindowHost& windows) : FormWindow("Form7"), windows_(windows) {
   connect(control<LabelButton>("Label11"), &LabelButton::clicked, this, &Form7::Label11_Click);
 }
 
-const std::string& Form7::feudLine(std::size_t offset) const {
-  return windows_.store()[L::MainData].read(static_cast<std::size_t>(feudPos_) + offset);
-}
-
-void Form7::setFeudLine(std::size_t offset, std::string value) {
-  windows_.store()[L::MainData].set(static_cast<std::size_t>(feudPos_) + offset, std::move(value));
-}
-
 void Form7::Open() {
-  const StoreList& main = windows_.store()[L::MainData];
   auto* combo = control<QComboBox>("FeudCombo");
   auto* positions = control<QListWidget>("FeudListPos");
   positions->clear();
   positions->addItem(QStringLiteral("0"));
   combo->clear();
   combo->addItem(kSelect);
-  for (std::size_t k = 0; k < FeudSlot::Count; ++k) {
-    const std::size_t s = FeudSlot::Start(k);
-    const std::string& type = main.read(s + FeudSlot::FeudType);
-    const auto name = [&](std::size_t n) { return main.read(s + FeudSlot::FeudParticipant1 + n); };
-    std::string text;
-    if (type == FeudSlot::Singles) {
-      text = name(0) + " vs " + name(1);
-    } else if (type == FeudSlot::TagTeam) {
-      text = name(0) + "/" + name(1) + " vs " + name(2) + "/" + name(3);
-    } else {
-      continue;
-    }
-    positions->addItem(QString::number(s));
-    combo->addItem(ShownText(text));
+  for (const CurrentFeud& feud : CurrentFeuds(windows_.store())) {
+    positions->addItem(QString::number(feud.slotStart));
+    combo->addItem(ShownText(feud.title));
   }
   auto* guide = control<QLabel>("NoFeudsLbl");
   if (combo->count() == 1) {
@@ -129,38 +105,29 @@ void Form7::FeudCombo_Click(int index) {
   auto* combo = control<QComboBox>("FeudCombo");
   if (index < 0 || combo->itemText(index) == kSelect) return;
   feudPos_ = control<QListWidget>("FeudListPos")->item(index)->text().toShort();
-  sizeBar();
-  auto* makeWarm = control<QPushButton>("MakeWarmButton");
-  auto* increase = control<QPushButton>("IncreaseButton");
-  const bool cold = feudLine(FeudSlot::FeudState) == FeudSlot::Cold;
-  if (cold) {
-    showBar(Bar::Cold);
-    makeWarm->setEnabled(true);
-    increase->setEnabled(true);
-    // A cold feud has no warmth left to lose.
-    control<QLabel>("WarningLbl")->hide();
-    control<QPushButton>("AddLongevityButton")->setEnabled(false);
-  } else {
-    makeWarm->setEnabled(false);
-    const bool hot = feudLine(FeudSlot::FeudHeat) == kFullHeat;
-    showBar(hot ? Bar::Hot : Bar::Warm);
-    increase->setEnabled(!hot);
-    applyLongevityRule();
-  }
+  view_ = ViewFeud(windows_.store(), slot());
+  showView();
   for (const char* name : {"Shape1", "FeudImage", "MakeWarmButton", "IncreaseButton",
                            "AddLongevityButton"}) {
     control<QWidget>(name)->show();
   }
 }
 
-void Form7::showBar(Bar bar) {
-  const char* source = bar == Bar::Cold ? "FeudCold" : bar == Bar::Warm ? "FeudWarm" : "FeudHot";
+void Form7::showView() {
+  const char* source = view_.bar == FeudBar::Cold   ? "FeudCold"
+                       : view_.bar == FeudBar::Warm ? "FeudWarm"
+                                                     : "FeudHot";
   auto* image = control<QLabel>("FeudImage");
   image->setPixmap(control<QLabel>(source)->pixmap());
   // Should a picture be missing, the bar still shows its state by colour.
-  const int colour = bar == Bar::Cold ? 0xC08040 : bar == Bar::Warm ? 0x0080FF : 0x0000E0;
+  const int colour = view_.bar == FeudBar::Cold ? 0xC08040 : view_.bar == FeudBar::Warm ? 0x0080FF : 0x0000E0;
   SetColours(image, Colour::White, colour);
   image->setAccessibleDescription(QString::fromLatin1(source));
+  sizeBar();
+  control<QPushButton>("IncreaseButton")->setEnabled(view_.canIncrease);
+  control<QPushButton>("MakeWarmButton")->setEnabled(view_.canMakeWarm);
+  control<QPushButton>("AddLongevityButton")->setEnabled(view_.canAddLongevity);
+  control<QLabel>("WarningLbl")->setVisible(view_.warning);
 }
 
 // The bar's width is the heat's share of its frame; a heat above 100 runs past
@@ -168,7 +135,7 @@ void Form7::showBar(Bar bar) {
 void Form7::sizeBar() {
   auto* image = control<QLabel>("FeudImage");
   const int frameWidth = control<QFrame>("Shape1")->width();
-  const float share = static_cast<float>(NumericValue(feudLine(FeudSlot::FeudHeat)) / 100.0);
+  const float share = static_cast<float>(FeudHeatShare(windows_.store(), slot()));
   const float width = share * static_cast<float>(frameWidth);
   // Past the window's edge nothing more shows; the bound keeps a huge heat in range.
   const float widest = static_cast<float>(QWIDGETSIZE_MAX);
@@ -176,36 +143,19 @@ void Form7::sizeBar() {
   image->resize(pixels, image->height());
 }
 
-void Form7::applyLongevityRule() {
-  const bool cooling = NumericValue(feudLine(FeudSlot::FeudLongevity)) < kMinimumLongevity;
-  control<QLabel>("WarningLbl")->setVisible(cooling);
-  control<QPushButton>("AddLongevityButton")->setEnabled(cooling);
-}
-
 void Form7::AddLongevityButton_Click() {
-  setFeudLine(FeudSlot::FeudLongevity, NumberText(NumericValue(feudLine(FeudSlot::FeudLongevity)) + 30));
-  control<QPushButton>("AddLongevityButton")->setEnabled(false);
-  control<QLabel>("WarningLbl")->hide();
+  AddFeudLongevity(windows_.store(), slot(), view_);
+  showView();
 }
 
 void Form7::IncreaseButton_Click() {
-  setFeudLine(FeudSlot::FeudHeat, NumberText(NumericValue(feudLine(FeudSlot::FeudHeat)) + 5));
-  if (NumericValue(feudLine(FeudSlot::FeudHeat)) >= 100) {
-    setFeudLine(FeudSlot::FeudHeat, std::string(kFullHeat));
-    setFeudLine(FeudSlot::FeudState, std::string(FeudSlot::Hot));
-    showBar(Bar::Hot);
-    control<QPushButton>("IncreaseButton")->setEnabled(false);
-    control<QPushButton>("MakeWarmButton")->setEnabled(false);
-    applyLongevityRule();
-  }
-  sizeBar();
+  IncreaseFeudHeat(windows_.store(), slot(), view_);
+  showView();
 }
 
 void Form7::MakeWarmButton_Click() {
-  setFeudLine(FeudSlot::FeudState, std::string(FeudSlot::Hot));
-  showBar(Bar::Warm);
-  control<QPushButton>("MakeWarmButton")->setEnabled(false);
-  applyLongevityRule();
+  MakeFeudWarm(windows_.store(), slot(), view_);
+  showView();
 }
 
 void Form7::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::MainData, L::MainData); }

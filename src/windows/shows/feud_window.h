@@ -3,12 +3,10 @@
 // "maindata.bv1" when the player goes back to the home screen.
 #pragma once
 
-#include <QString>
-
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
+#include "model/shows/feud_rules.h"
 #include "windows/kit/window_kit.h"
 
 namespace vm {
@@ -37,16 +35,14 @@ class Form7 : public FormWindow {
   std::int16_t FeudPos() const { return feudPos_; }
 
  private:
-  enum class Bar { Cold, Warm, Hot };
-
-  const std::string& feudLine(std::size_t offset) const;
-  void setFeudLine(std::size_t offset, std::string value);
-  void showBar(Bar bar);
+  std::size_t slot() const { return static_cast<std::size_t>(feudPos_); }
+  // Shows the view: the bar's picture and width, the buttons and the warning.
+  void showView();
   void sizeBar();
-  void applyLongevityRule();
 
   WindowHost& windows_;
   std::int16_t feudPos_ = 0;
+  FeudView view_;
 };
 
 }  // namespace vm

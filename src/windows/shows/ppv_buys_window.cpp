@@ -1,7 +1,9 @@
 #include "windows/shows/ppv_buys_window.h"
 
+#include <optional>
+
 #include "model/common/numbers.h"
-#include "model/store/encodings.h"
+#include "model/shows/show_figures.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/kit/edit_ok.h"
@@ -26,47 +28,38 @@ Form8::Form8(WindowHost& windows) : FormWindow("Form8"), windows_(windows) {
   });
   setBackground(Picture("form8"));
 
-  auto* label = control<QLabel>("PPVBuysLbl");
-  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, this);
-  EditOkGroup::Row row;
-  row.editLabel = control<LabelButton>("EditLbl1");
-  row.box = control<TextBox>("PPVBuysTxt");
-  row.figureLabel = label;
-  row.lower = 1000;
-  row.upper = 100000000;
-  row.rejectMessage = QStringLiteral("Must be a whole numeric value in the range 1000 - 100000000.");
-  row.storedText = [this] {
-    QString text;
-    for (std::size_t record : FindPlayerPromotionRecord(windows_.store()))
-      text = MaskedText(storedBuys(record), Mask::Whole);
-    return text;
-  };
-  // Kept in the store only; HOME SCREEN writes the file.
-  row.store = [this, label](const std::string& typed) {
-    StoreList& promotions = windows_.store()[L::Promotions];
-    const double buys = NumericValue(typed);
-    for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) {
-      label->setText(MaskedText(buys, Mask::Thousands));
-      promotions.set(record + PromotionLine::BigShowBuys, EncodeBigShowBuys(buys));
-    }
-    return WriteResult();
-  };
-  editOk_->addRow(std::move(row));
+  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, *this);
+  editOk_->addRow({
+      .editLabel = "EditLbl1",
+      .box = "PPVBuysTxt",
+      .figureLabel = "PPVBuysLbl",
+      .lower = kFewestBuysOrViewers,
+      .upper = kMostBuysOrViewers,
+      .rejectMessage = kBuysOrViewersMessage,
+      .storedText = [this] {
+        const std::optional<double> buys = ReadPpvBuys(windows_.store());
+        return buys ? MaskedText(*buys, Mask::Whole) : QString();
+      },
+      // Kept in the store only; HOME SCREEN writes the file.
+      .store = [this](const std::string& typed) {
+        const double buys = NumericValue(typed);
+        if (StorePpvBuys(windows_.store(), buys)) {
+          control<QLabel>("PPVBuysLbl")->setText(MaskedText(buys, Mask::Thousands));
+        }
+        return WriteResult();
+      },
+  });
   editOk_->setLockedLabels({control<LabelButton>("Label11")});
   SelectAllOnFocus(control<TextBox>("PPVBuysTxt"));
   connect(control<LabelButton>("Label11"), &LabelButton::clicked, this, &Form8::Label11_Click);
 }
 
-double Form8::storedBuys(std::size_t record) const {
-  return DecodeBigShowBuys(windows_.store()[L::Promotions].read(record + PromotionLine::BigShowBuys));
-}
-
 void Form8::Open() {
   auto* label = control<QLabel>("PPVBuysLbl");
   auto* box = control<TextBox>("PPVBuysTxt");
-  for (std::size_t record : FindPlayerPromotionRecord(windows_.store())) {
-    label->setText(MaskedText(storedBuys(record), Mask::Thousands));
-    PutBoxText(box, MaskedText(storedBuys(record), Mask::Whole));
+  if (const std::optional<double> buys = ReadPpvBuys(windows_.store())) {
+    label->setText(MaskedText(*buys, Mask::Thousands));
+    PutBoxText(box, MaskedText(*buys, Mask::Whole));
   }
   box->hide();
   label->show();

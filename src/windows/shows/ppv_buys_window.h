@@ -23,9 +23,6 @@ class Form8 : public FormWindow {
   void Label11_Click();
 
  private:
-  // The stored buys of the record that starts at `record`.
-  double storedBuys(std::size_t record) const;
-
   WindowHost& windows_;
   EditOkGroup* editOk_ = nullptr;
 };

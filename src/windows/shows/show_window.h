@@ -29,6 +29,12 @@ struct FigureRow {
 // (initially "$100,000,000"), its box and an EDIT label.
 void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows);
 
+// The range of a PPV-buys or viewers figure, and the warning for any other.
+inline constexpr double kFewestBuysOrViewers = 1000;
+inline constexpr double kMostBuysOrViewers = 100000000;
+inline const QString kBuysOrViewersMessage =
+    QStringLiteral("Must be a whole numeric value in the range 1000 - 100000000.");
+
 // A figure written with one of the masks.
 QString MaskedText(double value, Mask mask);
 

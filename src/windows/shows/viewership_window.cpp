@@ -1,10 +1,11 @@
 #include "windows/shows/viewership_window.h"
 
 #include <array>
+#include <optional>
 
 #include "model/common/numbers.h"
 #include "model/common/text_codec.h"
-#include "model/store/encodings.h"
+#include "model/shows/show_figures.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/kit/edit_ok.h"
@@ -15,7 +16,7 @@ namespace vm {
 
 namespace {
 
-// A Show 1, A Show 2, B Show 1, B Show 2, in the order of ShowBlock::Starts.
+// A Show 1, A Show 2, B Show 1, B Show 2, in the order of Viewership::shows.
 constexpr std::array<FigureRow, 4> kShows = {{
     {"AShow1Name", "A Show 1", "AShow1ViewersLbl", "AShow1ViewersTxt", "EditLbl1", 9},
     {"AShow2Name", "A Show 2", "AShow2ViewersLbl", "AShow2ViewersTxt", "EditLbl2", 9},
@@ -26,10 +27,6 @@ constexpr std::array<FigureRow, 4> kShows = {{
 const QString kInstruction =
     QStringLiteral("Enter the average number of viewers if on National TV or buys if weekly PPV");
 const QString kNoShows = QStringLiteral("You have no shows airing on National TV or Weekly PPV.");
-
-std::size_t Line(std::size_t record, std::size_t show, std::size_t inBlock) {
-  return record + ShowBlock::Starts[show] + inBlock;
-}
 
 }  // namespace
 
@@ -43,77 +40,55 @@ Form9::Form9(WindowHost& windows) : FormWindow("Form9"), windows_(windows) {
   BuildFigureRows(this, kShows);
   setBackground(Picture("form9"));
 
-  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, this);
+  editOk_ = new EditOkGroup(windows_.dialogs(), EditOkGroup::Style{}, *this);
   for (std::size_t show = 0; show < kShows.size(); ++show) {
     const FigureRow& parts = kShows[show];
-    auto* label = control<QLabel>(parts.figureLabel);
-    EditOkGroup::Row row;
-    row.editLabel = control<LabelButton>(parts.editLabel);
-    row.box = control<TextBox>(parts.box);
-    row.figureLabel = label;
-    row.lower = 1000;
-    row.upper = 100000000;
-    row.rejectMessage =
-        QStringLiteral("Must be a whole numeric value in the range 1000 - 100000000.");
-    // Every record of the player's promotion is visited, so the last one's figure is put back.
-    row.storedText = [this, show] {
-      QString text;
-      for (std::size_t record : FindPlayerPromotionRecord(windows_.store()))
-        text = MaskedText(shownFigure(record, show), Mask::Whole);
-      return text;
-    };
-    // Kept in the store only; HOME SCREEN writes the file.
-    row.store = [this, show, label](const std::string& typed) {
-      StoreList& promotions = windows_.store()[L::Promotions];
-      const std::vector<std::size_t> records = FindPlayerPromotionRecord(windows_.store());
-      for (std::size_t record : records) {
-        const bool payPerView = promotions.read(Line(record, show, ShowBlock::ShowKind)) == ShowBlock::PPV;
-        promotions.set(Line(record, show, ShowBlock::ShowFigure),
-                       payPerView ? typed : EncodeNationalViewers(NumericValue(typed)));
-      }
-      if (!records.empty()) label->setText(MaskedText(NumericValue(typed), Mask::Thousands));
-      return WriteResult();
-    };
-    editOk_->addRow(std::move(row));
+    editOk_->addRow({
+        .editLabel = parts.editLabel,
+        .box = parts.box,
+        .figureLabel = parts.figureLabel,
+        .lower = kFewestBuysOrViewers,
+        .upper = kMostBuysOrViewers,
+        .rejectMessage = kBuysOrViewersMessage,
+        .storedText = [this, show] {
+          const std::optional<double> figure = ReadShowFigure(windows_.store(), show);
+          return figure ? MaskedText(*figure, Mask::Whole) : QString();
+        },
+        // Kept in the store only; HOME SCREEN writes the file.
+        .store = [this, show, label = parts.figureLabel](const std::string& typed) {
+          if (StoreShowFigure(windows_.store(), show, typed)) {
+            control<QLabel>(label)->setText(MaskedText(NumericValue(typed), Mask::Thousands));
+          }
+          return WriteResult();
+        },
+    });
     SelectAllOnFocus(control<TextBox>(parts.box));
   }
   editOk_->setLockedLabels({control<LabelButton>("Label11")});
   connect(control<LabelButton>("Label11"), &LabelButton::clicked, this, &Form9::Label11_Click);
 }
 
-double Form9::shownFigure(std::size_t record, std::size_t show) const {
-  const StoreList& promotions = windows_.store()[L::Promotions];
-  const std::string& figure = promotions.read(Line(record, show, ShowBlock::ShowFigure));
-  if (promotions.read(Line(record, show, ShowBlock::ShowKind)) == ShowBlock::PPV) return NumericValue(figure);
-  return DecodeNationalViewers(figure);
-}
-
 void Form9::Open() {
   auto* overview = control<QLabel>("OverviewLbl");
   overview->setText(kInstruction);
-  const std::vector<std::size_t> records = FindPlayerPromotionRecord(windows_.store());
-  if (!records.empty()) {
-    // Only the first record of the player's promotion is shown.
-    const std::size_t record = records.front();
-    const StoreList& promotions = windows_.store()[L::Promotions];
-    const bool national = promotions.read(record + PromotionLine::TvReach) == PromotionLine::National;
+  if (const std::optional<Viewership> viewership = ReadViewership(windows_.store())) {
     for (std::size_t show = 0; show < kShows.size(); ++show) {
       const FigureRow& parts = kShows[show];
+      const WeeklyShow& weekly = viewership->shows[show];
       auto* name = control<QLabel>(parts.captionLabel);
       auto* label = control<QLabel>(parts.figureLabel);
       auto* box = control<TextBox>(parts.box);
       auto* edit = control<LabelButton>(parts.editLabel);
-      const std::string& showName = promotions.read(Line(record, show, ShowBlock::ShowName));
       box->hide();
-      const bool shown = !showName.empty();
+      const bool shown = !weekly.name.empty();
       if (shown) {
-        name->setText(ShownText(showName));
-        label->setText(MaskedText(shownFigure(record, show), Mask::Thousands));
-        PutBoxText(box, MaskedText(shownFigure(record, show), Mask::Whole));
+        name->setText(ShownText(weekly.name));
+        label->setText(MaskedText(weekly.figure, Mask::Thousands));
+        PutBoxText(box, MaskedText(weekly.figure, Mask::Whole));
       }
       // A promotion without national reach has no show to edit here.
       for (QWidget* w : std::initializer_list<QWidget*>{name, label, edit})
-        w->setVisible(shown && national);
+        w->setVisible(shown && viewership->national);
     }
   }
   bool anyShow = false;

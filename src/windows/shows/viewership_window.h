@@ -4,10 +4,6 @@
 // player goes back to the home screen.
 #pragma once
 
-#include <QString>
-
-#include <cstddef>
-
 #include "windows/kit/window_kit.h"
 
 namespace vm {
@@ -26,10 +22,6 @@ class Form9 : public FormWindow {
   void Label11_Click();
 
  private:
-  // The figure of show `show` (0 to 3) of the record that starts at `record`:
-  // buys for a weekly pay-per-view show, viewers for a TV show.
-  double shownFigure(std::size_t record, std::size_t show) const;
-
   WindowHost& windows_;
   EditOkGroup* editOk_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/common/text_codec.h"
+#include "model/home/home_figures.h"
 #include "model/store/loader.h"
 #include "windows/kit/dialogs.h"
 #include "windows/kit/window_host.h"
@@ -104,8 +105,7 @@ void Form2::LoadGamelbl_Click() {
   }
   // The overview is built from the shown texts: the folder's name as the
   // file system gives it and the details as the chooser shows them.
-  const QString overview =
-      QStringLiteral("'%1' %2").arg(name, control<QLabel>("DetailsLbl")->text());
+  const QString overview = OverviewCaption(name, control<QLabel>("DetailsLbl")->text());
   windows_.StartSession(std::move(outcome.store), chosenFolder(), overview);
   windows_.Open(WindowHost::kHome);
 }

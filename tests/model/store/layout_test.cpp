@@ -61,12 +61,6 @@ TEST(Layout, FeudSlotsAndTheirCompanions) {
   EXPECT_EQ(FeudSlot::Start(9) + FeudSlot::Lines - 1, 210u);
   EXPECT_EQ(FeudSlot::AuxTripleStart(9), 302u);
   EXPECT_EQ(FeudSlot::AuxPairStart(9) + 1, 324u);
-  SavedGameStore store;
-  store[L::MainData].set(FeudSlot::Start(2), "Tag Team");
-  store[L::MainData].set(FeudSlot::Start(3), "singles");
-  EXPECT_TRUE(IsCurrentFeud(store, 2));
-  EXPECT_FALSE(IsCurrentFeud(store, 3));
-  EXPECT_FALSE(IsCurrentFeud(store, 9));
 }
 
 TEST(Layout, TitleTypeTags) {

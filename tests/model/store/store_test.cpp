@@ -380,11 +380,11 @@ TEST_F(StoreTest, PlayerRecordsAndHomeFigures) {
   save.mainLine(6, "45").mainLine(7, "Yes").mainLine(8, "3");
   const SavedGameStore store = load(write(save));
   EXPECT_EQ(FindPlayerPromotionRecord(store), (std::vector<std::size_t>{0, 328}));
-  const HomeFigures figures = ReadHomeFigures(store, "Career", "Week 3");
+  const HomeFigures figures = ReadHomeFigures(store);
   EXPECT_EQ(figures.bankBalance, "$1,234,567");
   EXPECT_EQ(figures.promotionMomentum, "64%");
   EXPECT_EQ(figures.promoterRating, "45% (On warning - 3 week(s) left)");
-  EXPECT_EQ(figures.overview, "'Career' Week 3");
+  EXPECT_EQ(OverviewCaption("Career", "Week 3"), "'Career' Week 3");
   EXPECT_EQ(BankBalanceCaption("5"), "$005");
 }
 
@@ -393,7 +393,7 @@ TEST_F(StoreTest, HomeFiguresWithoutAPlayerRecordOrWarning) {
   save.promotion("Rival Pro");
   save.mainLine(7, "yes");
   const SavedGameStore store = load(write(save));
-  const HomeFigures figures = ReadHomeFigures(store, "Career", "Week 3");
+  const HomeFigures figures = ReadHomeFigures(store);
   EXPECT_FALSE(figures.bankBalance);
   EXPECT_FALSE(figures.promotionMomentum);
   EXPECT_EQ(figures.promoterRating, "45%");

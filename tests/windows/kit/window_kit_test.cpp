@@ -158,7 +158,7 @@ struct ShowStyleRows {
   FormWindow window{"Test"};
   std::string stored[2] = {"500", "60"};
   std::vector<std::string> writes;
-  std::unique_ptr<EditOkGroup> group;
+  EditOkGroup* group;  // owned by the window
 
   explicit ShowStyleRows(Dialogs& dialogs) {
     BuildControls(&window, {
@@ -170,25 +170,25 @@ struct ShowStyleRows {
         {Kind::Label, "Fig1", 4000, 1500, 3000, 375, "60"},
         {Kind::LabelButton, "Home", 240, 8760, 18615, 375, "HOME SCREEN"},
     });
-    group = std::make_unique<EditOkGroup>(dialogs, EditOkGroup::Style{});
+    group = new EditOkGroup(dialogs, EditOkGroup::Style{}, window);
+    const char* const names[2][3] = {{"Edit0", "Box0", "Fig0"}, {"Edit1", "Box1", "Fig1"}};
     for (int i = 0; i < 2; ++i) {
-      const std::string n = std::to_string(i);
-      EditOkGroup::Row row;
-      row.editLabel = window.control<LabelButton>(("Edit" + n).c_str());
-      row.box = window.control<TextBox>(("Box" + n).c_str());
-      row.figureLabel = window.control<QLabel>(("Fig" + n).c_str());
-      row.lower = 10;
-      row.upper = 500000;
-      row.rejectMessage = "Bad figure.";
-      row.storedText = [this, i] { return QString::fromStdString(stored[i]); };
-      row.store = [this, i](const std::string& typed) -> WriteResult {
-        stored[i] = typed;
-        writes.push_back(typed);
-        window.control<QLabel>(("Fig" + std::to_string(i)).c_str())->setText(QString::fromStdString(typed));
-        if (typed == "666") return FileError{"promotions.bv1", "/x/promotions.bv1", "disk full"};
-        return {};
-      };
-      group->addRow(std::move(row));
+      group->addRow({
+          .editLabel = names[i][0],
+          .box = names[i][1],
+          .figureLabel = names[i][2],
+          .lower = 10,
+          .upper = 500000,
+          .rejectMessage = "Bad figure.",
+          .storedText = [this, i] { return QString::fromStdString(stored[i]); },
+          .store = [this, i, label = names[i][2]](const std::string& typed) -> WriteResult {
+            stored[i] = typed;
+            writes.push_back(typed);
+            window.control<QLabel>(label)->setText(QString::fromStdString(typed));
+            if (typed == "666") return FileError{"promotions.bv1", "/x/promotions.bv1", "disk full"};
+            return {};
+          },
+      });
     }
     group->setLockedLabels({window.control<LabelButton>("Home")});
     window.show();
