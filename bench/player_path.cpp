@@ -45,7 +45,8 @@
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/start/startup_window.h"
-#include "windows/wrestlers/wrestler_editor_window.h"
+#include "windows/wrestlers/other_wrestlers_window.h"
+#include "windows/wrestlers/your_wrestlers_window.h"
 
 namespace vmbench {
 namespace {

@@ -108,7 +108,11 @@ vm::OtherWrestlerEdit UnchangedOtherWrestler(const SavedGameStore& s, std::size_
   e.hardcore = s[L::Hardcore].read(i);
   e.micSkills = s[L::MicSkills].read(i);
   e.charisma = s[L::Charisma].read(i);
-  e.retire = s[L::Retire].read(i);
+  const std::string& retire = s[L::Retire].read(i);
+  e.retirement = retire == vm::WrestlerValue::Retired           ? vm::Retirement::Retired
+                 : retire == vm::WrestlerValue::DecidedToRetire ? vm::Retirement::DecidedToRetire
+                                                                : vm::Retirement::Years;
+  e.yearsToRetire = retire;
   e.promotion = s[L::Promotion].read(i);
   e.gender = s[L::Gender].read(i);
   e.disp = s[L::Disp].read(i);
@@ -118,9 +122,7 @@ vm::OtherWrestlerEdit UnchangedOtherWrestler(const SavedGameStore& s, std::size_
   e.expireMonth = expires.substr(0, space);
   e.expireYear = space == std::string::npos ? "" : expires.substr(space + 1);
   e.wages = s[L::Wages].read(i);
-  e.status = std::string(s[L::Injury].read(i) == vm::WrestlerValue::Available
-                             ? vm::StatusCaption::Available
-                             : vm::StatusCaption::Unavailable);
+  e.available = s[L::Injury].read(i) == vm::WrestlerValue::Available;
   edit.normalName = std::move(newName);
   edit.shortName = s[L::ShortName].read(i);
   edit.longName = s[L::LongName].read(i);

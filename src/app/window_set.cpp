@@ -13,7 +13,8 @@
 #include "windows/shows/viewership_window.h"
 #include "windows/start/save_chooser_window.h"
 #include "windows/start/startup_window.h"
-#include "windows/wrestlers/wrestler_editor_window.h"
+#include "windows/wrestlers/other_wrestlers_window.h"
+#include "windows/wrestlers/your_wrestlers_window.h"
 
 namespace vm {
 

@@ -23,7 +23,8 @@
 #include "windows/home/home_window.h"
 #include "windows/shows/ppv_buys_window.h"
 #include "windows/start/save_chooser_window.h"
-#include "windows/wrestlers/wrestler_editor_window.h"
+#include "windows/wrestlers/other_wrestlers_window.h"
+#include "windows/wrestlers/your_wrestlers_window.h"
 
 namespace vm {
 namespace {

@@ -71,7 +71,8 @@ void ExpectNamesExist(const vm::SavedGameStore& store) {
   }
   const vm::StoreList& titles = store[L::Championships];
   for (std::size_t c = 0; c < titles.length(); c += vm::ChampionshipLine::RecordLines) {
-    const bool singles = vm::TitleTypeTag(titles.read(c + vm::ChampionshipLine::TitleTags)) == vm::TitleType::Singles;
+    const bool singles =
+        titles.read(c + vm::ChampionshipLine::TitleTags).find("<TYP=SING>") != std::string::npos;
     const std::string& holder = titles.read(c + vm::ChampionshipLine::TitleHolder);
     if (singles && holder != "Vacant") {
       EXPECT_TRUE(names.count(holder)) << holder;

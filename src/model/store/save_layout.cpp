@@ -9,13 +9,6 @@ bool IsEmptySlotText(std::string_view text) {
   return std::find(kEmptySlotTexts.begin(), kEmptySlotTexts.end(), text) != kEmptySlotTexts.end();
 }
 
-std::optional<TitleType> TitleTypeTag(std::string_view titleTags) {
-  if (titleTags.find("<TYP=SING>") != std::string_view::npos) return TitleType::Singles;
-  if (titleTags.find("<TYP=TAG>") != std::string_view::npos) return TitleType::TagTeam;
-  if (titleTags.find("<TYP=TRIO>") != std::string_view::npos) return TitleType::Trio;
-  return std::nullopt;
-}
-
 std::optional<std::size_t> ReadBasedIn(std::string_view codeline) {
   for (std::size_t i = 0; i < kBasedInTags.size(); ++i) {
     if (codeline.find(kBasedInTags[i].tag) != std::string_view::npos) return i;

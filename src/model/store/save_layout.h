@@ -142,15 +142,8 @@ inline constexpr std::array<std::string_view, 5> kEmptySlotTexts = {
 // True when the text is one of kEmptySlotTexts.
 bool IsEmptySlotText(std::string_view text);
 
-enum class TitleType { Singles, TagTeam, Trio };
-
-// The title's kind by the tags it holds, tested in the order singles, tag
-// team, trio; none when no tag is present.
-std::optional<TitleType> TitleTypeTag(std::string_view titleTags);
-
 // The three lines appended to the title history for a vacated title.
 namespace TitleHistoryEntry {
-inline constexpr std::size_t Lines = 3;
 inline constexpr std::string_view Vacated = "Vacated";
 }  // namespace TitleHistoryEntry
 

@@ -29,10 +29,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 const std::array<PromotionNameSlot, 23> kPromotionNameSlots = MakeNameSlots();
 
-void SetExistingItem(StoreList& list, std::size_t index, std::string_view value) {
-  if (index < list.length()) list.set(index, std::string(value));
-}
-
 void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
                    ValetScope scope) {
   if (IsEmptySlotText(name)) return;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/store/list_records.h"
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
 
@@ -74,16 +75,5 @@ void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_vie
 // Rewrites "championships.bv1", then "titlehistory.bv1"; stops at the first
 // that fails.
 WriteResult RewriteTitleFiles(const SavedGameStore& store, const SaveFolder& folder);
-
-// Writes an item only where the list has one, so that a file the game cut
-// short keeps the length it was loaded with.
-void SetExistingItem(StoreList& list, std::size_t index, std::string_view value);
-
-// Calls fn(start) for every record of the list, that is every multiple of the
-// record length at which the list has a line.
-template <typename Fn>
-void ForEachRecord(const StoreList& list, std::size_t recordLines, Fn fn) {
-  for (std::size_t start = 0; start < list.length(); start += recordLines) fn(start);
-}
 
 }  // namespace vm

@@ -26,8 +26,17 @@ void WriteRatings(SavedGameStore& store, std::size_t i, const EditedWrestler& e)
   store[L::Charisma].set(i, e.charisma);
 }
 
+std::string RetireText(const EditedWrestler& e) {
+  switch (e.retirement) {
+    case Retirement::Retired: return std::string(WrestlerValue::Retired);
+    case Retirement::DecidedToRetire: return std::string(WrestlerValue::DecidedToRetire);
+    case Retirement::Years: break;
+  }
+  return e.yearsToRetire;
+}
+
 void WriteRetireAndPromotion(SavedGameStore& store, std::size_t i, const EditedWrestler& e) {
-  store[L::Retire].set(i, e.retire);
+  store[L::Retire].set(i, RetireText(e));
   store[L::Promotion].set(i, e.promotion);
 }
 
@@ -42,7 +51,7 @@ void WriteContractAndStatus(SavedGameStore& store, std::size_t i, const EditedWr
                                ? std::string(WrestlerValue::FreeAgent)
                                : e.expireMonth + " " + e.expireYear);
   store[L::Wages].set(i, e.wages);
-  if (e.status == StatusCaption::Available && store[L::Injury].read(i) != WrestlerValue::Available) {
+  if (e.available && store[L::Injury].read(i) != WrestlerValue::Available) {
     store[L::Injury].set(i, std::string(WrestlerValue::Available));
     store[L::Status].set(i, "");
   }
@@ -76,7 +85,7 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
   if (auto found = FindWrestlerIndex(store, name)) {
     const std::size_t i = *found;
     WriteRatings(store, i, e);
-    store[L::Cond].set(i, edit.cond);
+    store[L::Cond].set(i, edit.injured ? std::string(WrestlerValue::Injured) : edit.cond);
     store[L::Morale].set(i, edit.morale);
     WriteRetireAndPromotion(store, i, e);
     WriteRosterWinLoss(store, i, name, edit);

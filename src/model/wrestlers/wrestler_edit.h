@@ -14,12 +14,6 @@
 
 namespace vm {
 
-// Captions of the editors' availability label.
-namespace StatusCaption {
-inline constexpr std::string_view Available = "Wrestler is available";
-inline constexpr std::string_view Unavailable = "Wrestler is unavailable";
-}  // namespace StatusCaption
-
 // The roles the roster editor offers and the codes stored for them.
 struct RoleChoice {
   std::string_view shown;
@@ -35,6 +29,13 @@ inline constexpr std::array<RoleChoice, 4> kRoleChoices = {{
 // The stored code of a role shown in the editor; "0" for any other text.
 std::string_view RoleCode(std::string_view shown);
 
+// Where an edited wrestler stands towards retirement.
+enum class Retirement {
+  Years,            // the years still to go, as yearsToRetire gives them
+  Retired,          // stored as "R"
+  DecidedToRetire,  // stored as "D"
+};
+
 // What both editors read from their controls, as the bytes to store. Scroll
 // bar values come as whole-number text ("37").
 struct EditedWrestler {
@@ -43,7 +44,8 @@ struct EditedWrestler {
   std::string hardcore;     // HCScroll
   std::string micSkills;    // MicScroll
   std::string charisma;     // CharismaScroll
-  std::string retire;       // caption of RetireLbl: "R", "D" or a number
+  Retirement retirement = Retirement::Years;
+  std::string yearsToRetire;  // with Years: the figure shown, as stored or as RetireScroll set it
   std::string promotion;    // text of PromCombo
   std::string gender;       // text of GenderCombo
   std::string disp;         // text of DispCombo
@@ -51,13 +53,16 @@ struct EditedWrestler {
   std::string expireMonth;  // text of ExpireMonthCombo
   std::string expireYear;   // text of ExpireYearCombo
   std::string wages;        // text of WagesTxt as typed
-  std::string status;       // caption of WrestlerStatus
+  // Shown as available: as loaded, or made available in the editor. Making an
+  // unavailable wrestler available heals him and clears his status text.
+  bool available = false;
 };
 
 // The roster window's values (the player's contracted wrestlers).
 struct RosterWrestlerEdit {
   EditedWrestler common;
-  std::string cond;      // caption of CondLbl: "Inj" or a number
+  bool injured = false;  // stored as "Inj" in place of a condition
+  std::string cond;      // when not injured: the condition figure shown
   std::string morale;    // MoraleScroll
   std::string role;      // text of RoleCombo
   std::string wins;      // text of WinsTxt as typed

@@ -63,13 +63,6 @@ TEST(Layout, FeudSlotsAndTheirCompanions) {
   EXPECT_EQ(FeudSlot::AuxPairStart(9) + 1, 324u);
 }
 
-TEST(Layout, TitleTypeTags) {
-  EXPECT_EQ(TitleTypeTag("<PRE=1><TYP=TAG><LVL=2>"), TitleType::TagTeam);
-  EXPECT_EQ(TitleTypeTag("<TYP=SING>"), TitleType::Singles);
-  EXPECT_EQ(TitleTypeTag("<TYP=TRIO>"), TitleType::Trio);
-  EXPECT_EQ(TitleTypeTag("<typ=sing>"), std::nullopt);
-}
-
 TEST(Layout, BasedInTags) {
   EXPECT_EQ(ReadBasedIn("<X><BASE=UK><BASE=USA>"), 0u);  // USA is looked for first
   EXPECT_EQ(ReadBasedIn("<BASE=OTH>"), 3u);

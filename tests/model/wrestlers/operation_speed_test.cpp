@@ -99,8 +99,8 @@ class ScratchFolder {
 };
 
 EditedWrestler Values(std::string promotion) {
-  return {"50", "60", "30", "40", "55", "10", std::move(promotion), "Female", "Face", "Heavy",
-          "March", "2030", "1500", std::string(StatusCaption::Available)};
+  return {"50", "60", "30", "40", "55", Retirement::Years, "10", std::move(promotion), "Female", "Face", "Heavy",
+          "March", "2030", "1500", true};
 }
 
 TEST(OperationSpeed, EachOperationOnTenThousandWrestlersStaysQuick) {
@@ -110,7 +110,7 @@ TEST(OperationSpeed, EachOperationOnTenThousandWrestlersStaysQuick) {
   const std::string middle = Name(kWrestlers / 2);       // one of the player's
   const std::string other = Name(kWrestlers / 2 + 1);    // of another promotion
 
-  RosterWrestlerEdit roster{Values("Free Agent"), "100", "70", "Mid Carder", "1", "2", "50"};
+  RosterWrestlerEdit roster{Values("Free Agent"), false, "100", "70", "Mid Carder", "1", "2", "50"};
   OtherWrestlerEdit renamed{Values("Rival 3"), "Renamed Wrestler", "Ren", "Renamed Long", "No", "UK"};
   const struct {
     const char* name;

@@ -24,7 +24,7 @@ EditedWrestler Edited(std::string promotion) {
   e.hardcore = "12";
   e.micSkills = "99";
   e.charisma = "1";
-  e.retire = "D";
+  e.retirement = Retirement::DecidedToRetire;
   e.promotion = std::move(promotion);
   e.gender = "Male";
   e.disp = "Heel";
@@ -32,14 +32,14 @@ EditedWrestler Edited(std::string promotion) {
   e.expireMonth = "June";
   e.expireYear = "2027";
   e.wages = "007";
-  e.status = std::string(StatusCaption::Unavailable);
+  e.available = false;
   return e;
 }
 
 RosterWrestlerEdit RosterEdit(std::string promotion = kPlayer) {
   RosterWrestlerEdit edit;
   edit.common = Edited(std::move(promotion));
-  edit.cond = "Inj";
+  edit.injured = true;
   edit.morale = "100";
   edit.role = "Upper Carder";
   edit.wins = "012";
@@ -209,24 +209,24 @@ TEST_F(RosterConfirmTest, ANameNoWrestlerHasIsStillReleasedFromThePlayersPromoti
 
 TEST_F(RosterConfirmTest, AvailabilityIsWrittenOnlyWhenTheWrestlerIsMadeAvailable) {
   const struct {
-    std::string_view caption;
+    bool available;
     const char* injury;
     const char* injuryAfter;
     const char* statusAfter;
   } cases[] = {
-      {StatusCaption::Available, "4", "0", ""},
-      {StatusCaption::Available, "0", "0", "Resting"},
-      {StatusCaption::Unavailable, "4", "4", "Resting"},
+      {true, "4", "0", ""},
+      {true, "0", "0", "Resting"},
+      {false, "4", "4", "Resting"},
   };
   for (const auto& c : cases) {
     SaveBuilder before;
     before.wrestler(kAce).set(L::Injury, c.injury).set(L::Status, "Resting");
     use(before);
     RosterWrestlerEdit edit = RosterEdit();
-    edit.common.status = std::string(c.caption);
+    edit.common.available = c.available;
     confirm(edit);
-    EXPECT_EQ(store[L::Injury].read(0), c.injuryAfter) << c.caption << " " << c.injury;
-    EXPECT_EQ(store[L::Status].read(0), c.statusAfter) << c.caption << " " << c.injury;
+    EXPECT_EQ(store[L::Injury].read(0), c.injuryAfter) << c.available << " " << c.injury;
+    EXPECT_EQ(store[L::Status].read(0), c.statusAfter) << c.available << " " << c.injury;
   }
 }
 
@@ -245,7 +245,7 @@ class OtherConfirmTest : public vmtest::OperationTest {
     OtherWrestlerEdit edit;
     edit.common = Edited("Rival Pro");
     edit.common.gender = "Female";
-    edit.common.status = std::string(StatusCaption::Available);
+    edit.common.available = true;
     edit.normalName = std::move(normalName);
     edit.shortName = "Crow";
     edit.longName = "Cal the Crow Rook";

@@ -46,9 +46,9 @@ SaveBuilder NamedEverywhere() {
 
 RosterWrestlerEdit AceMovesToTheRival() {
   RosterWrestlerEdit edit;
-  edit.common = {"50", "60", "30", "40", "55", "10", "Rival Pro", "Male", "Face", "Heavy",
-                 "March", "2027", "1500", std::string(StatusCaption::Unavailable)};
-  edit.cond = "100";
+  edit.common = {"50", "60", "30", "40", "55", Retirement::Years, "10", "Rival Pro", "Male", "Face", "Heavy",
+                 "March", "2027", "1500", false};
+  edit.cond = "100";  // not injured
   edit.morale = "70";
   edit.role = "Mid Carder";
   edit.wins = "1";
@@ -59,8 +59,8 @@ RosterWrestlerEdit AceMovesToTheRival() {
 
 OtherWrestlerEdit CalIsRenamed() {
   OtherWrestlerEdit edit;
-  edit.common = {"50", "60", "30", "40", "55", "10", "Rival Pro", "Male", "Face", "Heavy",
-                 "March", "2027", "1500", std::string(StatusCaption::Available)};
+  edit.common = {"50", "60", "30", "40", "55", Retirement::Years, "10", "Rival Pro", "Male", "Face", "Heavy",
+                 "March", "2027", "1500", true};
   edit.normalName = "Cal Crow";
   edit.shortName = "Cal";
   edit.longName = "Cal the Crow";

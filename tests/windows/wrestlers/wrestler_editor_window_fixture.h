@@ -10,7 +10,8 @@
 
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
-#include "windows/wrestlers/wrestler_editor_window.h"
+#include "windows/wrestlers/other_wrestlers_window.h"
+#include "windows/wrestlers/your_wrestlers_window.h"
 
 namespace vmtest {
 

@@ -1,27 +1,30 @@
-// The two wrestler editors: Form4 (EDIT YOUR WRESTLERS, the player's contracted
-// roster) and Form5 (EDIT OTHER WRESTLERS, everyone else). They are twins: one
-// implementation, with the roster window adding condition, morale, momentum,
-// role, wins and losses and the two mass label-buttons, and the other window
-// adding the three names, indie bookings and the based-in place.
+// The editor both wrestler windows are: Form4 (EDIT YOUR WRESTLERS, the
+// player's contracted roster) and Form5 (EDIT OTHER WRESTLERS, everyone else).
+// This class is what they share; each window adds its own controls through the
+// hooks below: the roster window condition, morale, momentum, role, wins and
+// losses and the two mass label-buttons, the other window the three names,
+// indie bookings and the based-in place.
 //
 // The controls are the state: the selected wrestler is the text of List1, and
 // every operation finds his record again by that name in the store.
 #pragma once
 
+#include <QScrollBar>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "model/store/save_folder.h"
+#include "model/wrestlers/deletion.h"
+#include "model/wrestlers/wrestler_checks.h"
+#include "model/wrestlers/wrestler_edit.h"
+#include "model/wrestlers/wrestler_load.h"
 #include "windows/kit/window_kit.h"
+#include "windows/wrestlers/editor_controls.h"
 
 class QCheckBox;
-class QComboBox;
-class QListWidget;
-class QPushButton;
-class QScrollBar;
 
 namespace vm {
 
@@ -61,22 +64,47 @@ class WrestlerEditorWindow : public FormWindow {
   void Label11_Click();               // HOME SCREEN
 
  protected:
-  enum class Twin { Roster, Others };
-  WrestlerEditorWindow(const char* objectName, Twin twin, WindowHost& windows);
+  WrestlerEditorWindow(const char* objectName, WrestlerWindow which, WindowHost& windows);
 
-  bool roster() const { return twin_ == Twin::Roster; }
+  // What each window adds to the shared steps.
+  // Browse mode: clears and disables the window's own controls.
+  virtual void clearOwnControls() = 0;
+  // Enables or disables the window's own controls of browse mode.
+  virtual void enableOwnBrowsing(bool) {}
+  // Loads the window's own controls for the wrestler, at his record i when
+  // there is one; then enables them.
+  virtual void loadOwnControls(const std::string& wrestler, std::optional<std::size_t> i) = 0;
+  virtual void enableOwnControls() = 0;
+  // The promotion PromCombo shows for the wrestler at record i.
+  virtual const std::string& shownPromotion(std::size_t i) const = 0;
+  // After Make Available.
+  virtual void madeAvailable() {}
+  // Adds the window's own entries for CONFIRM's checks.
+  virtual void readOwnEntries(WrestlerEntries& entries) const = 0;
+  // Saves the wrestler with the shared values read; the first failed write.
+  virtual WriteResult saveEdits(const std::string& wrestler, EditedWrestler common) = 0;
+  // What the window says when it opens with nobody to list.
+  virtual QString nobodyToList() const = 0;
+
+  const EditorControls& ui() const { return ui_; }
   WindowHost& windows() const { return windows_; }
   Dialogs& dialogs() const;
   SavedGameStore& store() const;
 
-  // Enables List1 (and in the roster window the two mass label-buttons).
-  void enableBrowsing(bool enabled);
-
-  // What every bar's change does: its value label shows its value.
-  void ScrollValueLabel(const char* bar);
+  // Shows the bar's value in its label.
+  static void ScrollValueLabel(const ValueBar& bar);
   // Runs the reaction whenever the bar's value changes.
   template <typename Window>
-  void connectBar(const char* bar, void (Window::*reaction)());
+  void connectBar(const ValueBar& bar, void (Window::*reaction)()) {
+    connect(bar.scroll, &QScrollBar::valueChanged, static_cast<Window*>(this), reaction);
+  }
+  // Shows a stored figure on its bar by the clamp rule.
+  static void showClampedFigure(const ValueBar& bar, StoreList& list, std::size_t index, int low,
+                                int high);
+  // The bytes to store for a control's text.
+  static std::string Bytes(const QString& shown);
+  // Makes the selected list entry follow a wrestler's new Normal Name.
+  void renameListEntry(const QString& newName);
 
   // A change to many wrestlers at once: the question with "Proceed?", the
   // change with its rewrite, then the notice (or what stopped the rewrite).
@@ -85,63 +113,30 @@ class WrestlerEditorWindow : public FormWindow {
                      const QString& notice);
 
  private:
-  struct Bar {
-    QScrollBar* scroll;
-    QLabel* label;
-  };
-
-  void buildControls();
   void connectReactions();
   void fillList();
   void fillExpireYears();
   void fillPromotions();
+  // Enables List1 and the window's own controls of browse mode.
+  void enableBrowsing(bool enabled);
 
   // The name of the wrestler in the editor: the text of List1, as stored.
   std::string name() const;
 
   // The retirement boxes' shared reaction; `box` has just changed.
   void retirementBoxChanged(QCheckBox* box, QCheckBox* other, const QString& word);
-  // Shows a stored figure on its bar by the clamp rule.
-  void showClampedFigure(const Bar& bar, StoreList& list, std::size_t index, int low, int high);
   void loadRecord(std::size_t i);
 
-  // CONFIRM's checks in order; the first that fails shows its warning.
-  bool checksPass();
-  // Writes the edited values and rewrites the files; the first failed write.
-  WriteResult saveEdits(const std::string& name);
-  // Makes the selected list entry follow a wrestler's new Normal Name.
-  void renameListEntry(const QString& newName);
+  WrestlerEntries readEntries() const;
+  EditedWrestler readEdit() const;
   void showFailure(const WriteResult& result);
 
-  Twin twin_;
+  WrestlerWindow which_;
   WindowHost& windows_;
-  QListWidget* list_;
-  std::vector<Bar> bars_;  // in ClearStats order, RetireScroll last
+  EditorControls ui_;
   // The wrestler whose deletion failed at his own files: still listed, but
   // gone from the store, with only those files left to write.
   std::optional<std::string> unfinishedDeletion_;
-  // The roster wrestler whose release by CONFIRM failed at a write: his first
-  // win/loss entry is already out of the store, so the next try leaves the
-  // one that is first now.
-  std::optional<std::string> unfinishedRelease_;
-};
-
-class Form4 : public WrestlerEditorWindow {
-  Q_OBJECT
- public:
-  explicit Form4(WindowHost& windows);
-
-  void Label3_Click();  // MAKE ALL HAPPY
-  void Label5_Click();  // MAKE ALL AVAILABLE
-  void CondScroll_Change();
-  void MoraleScroll_Change();
-  void MomScroll_Change();
-};
-
-class Form5 : public WrestlerEditorWindow {
-  Q_OBJECT
- public:
-  explicit Form5(WindowHost& windows);
 };
 
 }  // namespace vm

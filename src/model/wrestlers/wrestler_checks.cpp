@@ -1,0 +1,108 @@
+#include "model/wrestlers/wrestler_checks.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "model/common/numbers.h"
+#include "model/common/text_codec.h"
+#include "model/store/save_layout.h"
+
+namespace vm {
+
+namespace {
+
+// January to December count 1 to 12; any other text 0.
+int MonthNumber(std::string_view month) {
+  for (std::size_t k = 0; k < kMonthNames.size(); ++k) {
+    if (kMonthNames[k] == month) return static_cast<int>(k) + 1;
+  }
+  return 0;
+}
+
+bool AnyUnchosen(std::initializer_list<const QString*> choices) {
+  const QString none = ShowText(kNoChoice);
+  for (const QString* choice : choices) {
+    if (*choice == none) return true;
+  }
+  return false;
+}
+
+// An empty box is refused too, unlike a blank figure in the in-place editors.
+bool IsWholeFigure(const QString& typed) {
+  return !typed.isEmpty() && ValidateWholeFigure(typed.toStdString(), 0, std::nullopt);
+}
+
+QString NotValidText(const char* field) {
+  return QStringLiteral("Value entered for %1 is not valid.\n\nMust be a whole positive numerical value.")
+      .arg(QLatin1String(field));
+}
+
+std::optional<QString> NameWarning(const SavedGameStore& store, std::string_view wrestler,
+                                   const WrestlerEntries::Others& entered) {
+  const QString* names[] = {&entered.normalName, &entered.shortName, &entered.longName};
+  for (const QString* typed : names) {
+    if (typed->isEmpty()) return QStringLiteral("Name fields cannot be blank.");
+  }
+  for (const QString* typed : names) {
+    if (!StoreText(*typed)) {
+      return QStringLiteral(
+                 "The name \"%1\" holds a character that a Brawlvane save cannot store.\n\n"
+                 "Please type the name without it.")
+          .arg(*typed);
+    }
+  }
+  const std::string normalName = *StoreText(entered.normalName);
+  const std::string longName = *StoreText(entered.longName);
+  if (normalName == wrestler) return std::nullopt;
+  bool normalTaken = false;
+  bool longTaken = false;
+  for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
+    if (store[L::NormalName].read(i) == wrestler) continue;
+    normalTaken = normalTaken || store[L::NormalName].read(i) == normalName;
+    longTaken = longTaken || store[L::LongName].read(i) == longName;
+  }
+  if (normalTaken) {
+    return QStringLiteral(
+        "The new Normal Name you have entered already exists in this save for another person.");
+  }
+  if (longTaken) {
+    return QStringLiteral(
+        "The new Long Name you have entered already exists in this save for another person.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ConfirmWarning(const SavedGameStore& store, std::string_view wrestler,
+                                      const WrestlerEntries& entries) {
+  const WrestlerEntries& e = entries;
+  const bool freeAgent = e.promotion == ShowText(WrestlerValue::FreeAgent);
+  if (AnyUnchosen({&e.promotion, &e.gender, &e.disp, &e.weightClass}) ||
+      (e.roster && AnyUnchosen({&e.roster->role})) ||
+      (e.others && AnyUnchosen({&e.others->indieBookings, &e.others->basedIn})) ||
+      (!freeAgent && AnyUnchosen({&e.expireMonth, &e.expireYear}))) {
+    return QStringLiteral(
+        "There is at least one criteria where no option has been selected from the list.");
+  }
+
+  if (!IsWholeFigure(e.wages)) return NotValidText("Wages");
+  if (e.roster && !IsWholeFigure(e.roster->wins)) return NotValidText("Wins");
+  if (e.roster && !IsWholeFigure(e.roster->losses)) return NotValidText("Losses");
+
+  if (e.others) {
+    if (std::optional<QString> warning = NameWarning(store, wrestler, *e.others)) return warning;
+  }
+
+  const std::string& currentMonth = store[L::MainData].read(MainDataLine::CurrentMonth);
+  const std::string& currentYear = store[L::MainData].read(MainDataLine::CurrentYear);
+  if (e.expireYear == ShowText(currentYear) &&
+      MonthNumber(StoreText(e.expireMonth).value_or(std::string())) <= MonthNumber(currentMonth)) {
+    return QStringLiteral("Contract expiry date cannot be in the same month or earlier as "
+                          "the current in-game date %1 %2.")
+        .arg(ShowText(currentMonth), ShowText(currentYear));
+  }
+  return std::nullopt;
+}
+
+}  // namespace vm
