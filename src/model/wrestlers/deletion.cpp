@@ -33,7 +33,7 @@ void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
 }  // namespace
 
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view nameIn) {
+                                 std::string_view nameIn, FirstWinLossEntry releaseEntry) {
   const std::string name(nameIn);  // the caller's text may live in the store
   // His win/loss entries are taken out once the release's files are written,
   // since only his own files hold them: a deletion stopped by a failed write
@@ -42,7 +42,7 @@ WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder
           ReleaseFromPlayerPromotion(store, folder, name, FirstWinLossEntry::LeaveAlone);
       !r)
     return r;
-  RemoveFirstWinLossEntry(store, name);  // the release's
+  if (releaseEntry == FirstWinLossEntry::TakeOut) RemoveFirstWinLossEntry(store, name);  // the release's
   RemoveFirstWrestler(store, name);
   RemoveFirstWinLossEntry(store, name);  // and one more
   return FinishDeletion(store, folder, WrestlerWindow::Roster);

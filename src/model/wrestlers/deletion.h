@@ -7,6 +7,7 @@
 
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
+#include "model/wrestlers/release.h"
 
 namespace vm {
 
@@ -23,9 +24,12 @@ std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, Wrestl
 // wrestler of that name and a second win/loss entry of his where there is
 // one, and rewrites "wrestlers.bv1", "winloss.bv1" and "momentum.bv1" after
 // the release's four files. Stops at the first file that cannot be written and
-// returns its error; nothing after that point is changed.
+// returns its error; nothing after that point is changed. `releaseEntry` is
+// LeaveAlone when a release of his that stopped at a failed write has already
+// taken the release's entry out of the store.
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view name);
+                                 std::string_view name,
+                                 FirstWinLossEntry releaseEntry = FirstWinLossEntry::TakeOut);
 
 // Deletes a wrestler of the other-wrestlers window: removes him from every
 // promotion, removes the first wrestler of that name and rewrites

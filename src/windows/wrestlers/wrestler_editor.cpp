@@ -289,6 +289,11 @@ void WrestlerEditorWindow::Label27_Click() {
   ui_.home->setEnabled(true);
 }
 
+WriteResult WrestlerEditorWindow::deleteWrestler(const std::string& wrestler) {
+  return which_ == WrestlerWindow::Roster ? DeleteRosterWrestler(store(), windows_.saveFolder(), wrestler)
+                                          : DeleteOtherWrestler(store(), windows_.saveFolder(), wrestler);
+}
+
 void WrestlerEditorWindow::DeleteWrestlerLbl_Click() {
   if (!dialogs().ask(QStringLiteral("Completely delete all trace of this wrestler from your save "
                                     "and vacate any Championship they hold?"))) {
@@ -305,8 +310,7 @@ void WrestlerEditorWindow::DeleteWrestlerLbl_Click() {
       // from the store, and what is left is to write them.
       result = FinishDeletion(store(), folder, which_);
     } else {
-      result = which_ == WrestlerWindow::Roster ? DeleteRosterWrestler(store(), folder, wrestler)
-                                                : DeleteOtherWrestler(store(), folder, wrestler);
+      result = deleteWrestler(wrestler);
     }
     if (result) {
       unfinishedDeletion_.reset();

@@ -85,6 +85,8 @@ class WrestlerEditorWindow : public FormWindow {
   virtual WriteResult saveEdits(const std::string& wrestler, EditedWrestler common) = 0;
   // What the window says when it opens with nobody to list.
   virtual QString nobodyToList() const = 0;
+  // DELETE's deletion of the wrestler; the first failed write.
+  virtual WriteResult deleteWrestler(const std::string& wrestler);
 
   const EditorControls& ui() const { return ui_; }
   WindowHost& windows() const { return windows_; }

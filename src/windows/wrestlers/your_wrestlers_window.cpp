@@ -8,6 +8,7 @@
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "model/wrestlers/bulk_changes.h"
+#include "model/wrestlers/deletion.h"
 #include "windows/kit/window_host.h"
 
 namespace vm {
@@ -145,6 +146,17 @@ WriteResult Form4::saveEdits(const std::string& wrestler, EditedWrestler common)
     unfinishedRelease_.reset();
   } else if (RosterConfirmReleases(store(), edit)) {
     unfinishedRelease_ = wrestler;
+  }
+  return result;
+}
+
+WriteResult Form4::deleteWrestler(const std::string& wrestler) {
+  const FirstWinLossEntry entry = unfinishedRelease_ == wrestler ? FirstWinLossEntry::LeaveAlone
+                                                                 : FirstWinLossEntry::TakeOut;
+  WriteResult result = DeleteRosterWrestler(store(), windows().saveFolder(), wrestler, entry);
+  // Once the deletion has taken his entries out, the release is done with.
+  if (result || DeletionLeftOnlyWrites(result.error(), WrestlerWindow::Roster)) {
+    unfinishedRelease_.reset();
   }
   return result;
 }

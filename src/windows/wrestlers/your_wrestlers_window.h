@@ -33,11 +33,12 @@ class Form4 : public WrestlerEditorWindow {
   void readOwnEntries(WrestlerEntries& entries) const override;
   WriteResult saveEdits(const std::string& wrestler, EditedWrestler common) override;
   QString nobodyToList() const override;
+  WriteResult deleteWrestler(const std::string& wrestler) override;
 
  private:
   // The wrestler whose release by CONFIRM failed at a write: his first
-  // win/loss entry is already out of the store, so the next try leaves the
-  // one that is first now.
+  // win/loss entry is already out of the store, so the next try, by CONFIRM
+  // or by DELETE, leaves the one that is first now.
   std::optional<std::string> unfinishedRelease_;
 };
 

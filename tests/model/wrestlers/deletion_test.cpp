@@ -77,6 +77,22 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
   EXPECT_EQ(store.winLossCount(), 1u + entries + (entries == 3 ? 1u : 0u));
 }
 
+// A CONFIRM that released him and stopped at a failed write has already
+// taken the release's entry; DELETE pressed then takes one more, not two, so
+// a third entry of his name stays as after one clean deletion.
+TEST_F(DeletionTest, DeletingAfterAFailedReleaseTakesOnlyTheEntriesStillDue) {
+  const SaveBuilder save = RosterWithAce(3);
+  use(save);
+  failAt = kReleaseFiles.back();
+  ASSERT_FALSE(ReleaseFromPlayerPromotion(store, *folder, kAce).ok());
+  failAt.reset();
+  written.clear();
+  const WriteResult result =
+      DeleteRosterWrestler(store, *folder, kAce, FirstWinLossEntry::LeaveAlone);
+  ASSERT_TRUE(result.ok()) << result.error().describe("write");
+  expectSave(AceDeleted(save, 3), Then(kReleaseFiles, kRosterFiles));
+}
+
 // After a write fault the player can press DELETE again. The editor runs the
 // deletion again, or, when only the wrestler's own files failed (he is gone
 // from the store by then), just writes them. Whichever file failed, the retry
