@@ -389,7 +389,11 @@ WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
 namespace {
 
 // Interleaves columns record by record: item k of every column, then k + 1;
-// an item that a column lacks is written empty.
+// an item that a column lacks is written empty. The lines of a block of
+// records are gathered column by column first, so that each column is read
+// in order rather than all of them at once: CONFIRM CHANGES took 46 ms at
+// 50,000 wrestlers against 55 ms when written record by record, and 14
+// against 17 ms at 10,000 (fresh processes, medians of 11).
 template <std::size_t N>
 WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileName,
                                const SavedGameStore& store, const std::array<L, N>& columns,
@@ -397,8 +401,14 @@ WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileNa
   std::array<const StoreList*, N> lists;
   for (std::size_t n = 0; n < N; ++n) lists[n] = &store[columns[n]];
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
-    for (std::size_t k = 0; k < records; ++k) {
-      for (const StoreList* list : lists) out.line(list->read(k));
+    constexpr std::size_t kBlock = 64;
+    std::array<std::string_view, kBlock * N> lines;
+    for (std::size_t first = 0; first < records; first += kBlock) {
+      const std::size_t count = std::min(kBlock, records - first);
+      for (std::size_t n = 0; n < N; ++n) {
+        for (std::size_t j = 0; j < count; ++j) lines[j * N + n] = lists[n]->read(first + j);
+      }
+      for (std::size_t i = 0; i < count * N; ++i) out.line(lines[i]);
     }
   });
 }
