@@ -23,8 +23,7 @@ std::size_t CountEnds(std::string_view bytes, std::size_t from) {
 }
 
 #if VM_COUNT_WITH_SIMD
-// The same count, 32 bytes at a time. A large save's wrestler file is counted
-// on every load, so this is worth having on the processors that can.
+// The same count, 32 bytes at a time, for processors without AVX-512.
 __attribute__((target("avx2"))) std::size_t CountEndsAvx2(std::string_view bytes) {
   const char* b = bytes.data();
   const std::size_t n = bytes.size();

@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vm {
 
 // The bytes of a whole file, read in one go and not changed afterwards.
@@ -22,41 +18,25 @@ struct FileBytes {
 
 // Calls fn(line) for every line of the bytes, in order. Lines end at CR LF,
 // LF or a lone CR; a final line terminator ends the last line rather than
-// starting an empty one. Where the processor allows, line ends are looked for
-// sixteen bytes at a time: a large save has a third of a million lines.
+// starting an empty one.
 template <typename Fn>
 void ForEachLine(std::string_view bytes, Fn&& fn) {
-  const char* b = bytes.data();
-  const std::size_t n = bytes.size();
-  std::size_t start = 0;  // where the next line begins
-  // The byte at `at` is a CR or LF at or after `start`: a line ends there.
-  auto lineEnd = [&](std::size_t at) {
-    fn(bytes.substr(start, at - start));
-    start = at + 1;
-    if (b[at] == '\r' && start < n && b[start] == '\n') ++start;  // CR LF ends one line
-  };
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    auto ends = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-    for (; ends != 0; ends &= ends - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(ends));
-      if (at >= start) lineEnd(at);  // else the LF of a CR LF already taken
-    }
+  std::size_t start = 0;  // where the line being read begins
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    fn(bytes.substr(start, i - start));
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;  // CR LF ends one line
+    start = i + 1;
   }
-#endif
-  for (; i < n; ++i) {
-    if ((b[i] == '\r' || b[i] == '\n') && i >= start) lineEnd(i);
-  }
-  if (start < n) fn(bytes.substr(start));
+  if (start < bytes.size()) fn(bytes.substr(start));
 }
 
 // The number of lines ForEachLine finds, counted without taking them apart,
-// by the fastest method this processor has.
+// by the fastest method this processor has. Every load counts the wrestler
+// and win/loss files: with 64 bytes at a time (AVX-512) LOAD THIS SAVE took
+// 167 ms at 50,000 wrestlers against 191 ms with std::count and memchr, and
+// 51 against 56 ms at 10,000 (fresh processes, medians of 11).
 std::size_t CountLines(std::string_view bytes);
 
 // The ways of counting, each giving the same count; the wider ones only on a

@@ -32,8 +32,8 @@ std::vector<std::string> LinesOneByOne(const std::string& bytes) {
 }
 
 // Every mix of text, CR and LF up to nine bytes long, on its own and placed
-// so that it straddles the blocks that line ends are looked for in (16, 32
-// and 64 bytes), counted by every method this processor has.
+// so that it straddles the blocks that line ends are counted in (32
+// and 64 bytes), taken apart and counted by every method this processor has.
 TEST(FileBytes, LinesAndTheirCountForEveryMixOfLineEnds) {
   const std::string prefixes[] = {"", "0123456789abcd", "0123456789abcdefghijklmnopqrstu",
                                   std::string(60, 'x')};

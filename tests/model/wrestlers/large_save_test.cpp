@@ -1,15 +1,16 @@
-// A large save: every wrestler operation is one pass over the lists it
-// touches, so each finishes well within a generous bound. The files go to a
-// memory-backed folder where there is one, so that the bound measures the work
-// rather than the disk. It catches gross slowness only; the benchmarks measure.
+// A large save: every wrestler operation on ten thousand wrestlers, whose
+// files are written in many pieces and one of whose lines is longer than a
+// piece, leaves each file it writes holding exactly the changed store's lines,
+// and a save that loads.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "model/store/loader.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/bulk_changes.h"
 #include "model/wrestlers/deletion.h"
@@ -17,7 +18,6 @@
 #include "model/wrestlers/removal.h"
 #include "model/wrestlers/rename.h"
 #include "model/wrestlers/wrestler_edit.h"
-#include "support/save_builder.h"
 
 namespace vm {
 namespace {
@@ -26,17 +26,6 @@ constexpr std::size_t kWrestlers = 10000;
 constexpr std::size_t kTitles = 500;
 constexpr std::size_t kPromotions = 40;
 const std::string kPlayer = "Steel City Wrestling";
-
-// Each operation takes some tens of milliseconds in an optimised build, most
-// of it writing files; a machine busy with other work can make that several
-// times longer. The bound is set so that only gross slowness fails, never a
-// busy machine; the better of two runs is taken. Unoptimised and sanitised
-// builds are given more.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-constexpr long long kBoundMs = 1000;
-#else
-constexpr long long kBoundMs = 4000;
-#endif
 
 std::string Name(std::size_t i) { return "Wrestler number " + std::to_string(100000 + i); }
 
@@ -52,6 +41,7 @@ SavedGameStore LargeSave() {
     store[L::Promotion].set(i, i % 2 == 0 ? kPlayer : "Rival " + std::to_string(i % 7));
     store[L::Valet].set(i, Name((i + 1) % kWrestlers));
     store[L::Injury].set(i, i % 3 == 0 ? "2" : "0");
+    if (i == kWrestlers / 3) store[L::Desc].set(i, std::string(LineWriter::kPiece + 100, 'd'));
     store[L::WLNames].append(Name(i));
     store[L::WLGenders].append("Male");
     store[L::WLWins].append("10");
@@ -76,37 +66,28 @@ SavedGameStore LargeSave() {
   return store;
 }
 
-// A folder in memory (/dev/shm) where the system has one, else a temporary one.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    namespace fs = std::filesystem;
-    if (std::error_code ec; fs::is_directory("/dev/shm", ec)) {
-      path_ = fs::path("/dev/shm") / ("vaultmend-speed-" + std::to_string(::getpid()));
-      if (fs::create_directories(path_, ec); !ec) return;
-    }
-    path_ = fallback_.path();
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (path_ != fallback_.path()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  vmtest::TempDir fallback_;
-  std::filesystem::path path_;
-};
+// The store's seven files in an in-memory folder.
+SaveFolder::MemoryFiles FilesOf(const SavedGameStore& store) {
+  const SaveFolder folder = SaveFolder::InMemory("large");
+  EXPECT_TRUE(RewriteWrestlersFile(folder, store).ok());
+  EXPECT_TRUE(RewriteWinLossFile(folder, store).ok());
+  const std::pair<std::string_view, L> lists[] = {
+      {SaveFile::MainData, L::MainData},           {SaveFile::Promotions, L::Promotions},
+      {SaveFile::Championships, L::Championships}, {SaveFile::TitleHistory, L::TitleHistory},
+      {SaveFile::Momentum, L::Momentum}};
+  for (const auto& [file, list] : lists) EXPECT_TRUE(RewriteListFile(folder, file, store[list]).ok());
+  return *folder.memoryFiles();
+}
 
 EditedWrestler Values(std::string promotion) {
   return {"50", "60", "30", "40", "55", Retirement::Years, "10", std::move(promotion), "Female", "Face", "Heavy",
           "March", "2030", "1500", true};
 }
 
-TEST(OperationSpeed, EachOperationOnTenThousandWrestlersStaysQuick) {
+TEST(LargeSave, EveryOperationWritesExactlyTheChangedLines) {
   const SavedGameStore large = LargeSave();
-  ScratchFolder dir;
-  const SaveFolder folder(dir.path());
+  const SaveFolder::MemoryFiles files = FilesOf(large);
+  SaveFolder folder = SaveFolder::InMemory("large");
   const std::string middle = Name(kWrestlers / 2);       // one of the player's
   const std::string other = Name(kWrestlers / 2 + 1);    // of another promotion
 
@@ -130,19 +111,27 @@ TEST(OperationSpeed, EachOperationOnTenThousandWrestlersStaysQuick) {
          return WriteResult();
        }},
   };
+  std::vector<std::string> written;
+  folder.setWriteHook([&](std::string_view file) -> std::optional<std::string> {
+    written.emplace_back(file);
+    return std::nullopt;
+  });
   for (const auto& op : operations) {
-    long long best = -1;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      SavedGameStore store = large;
-      const auto start = std::chrono::steady_clock::now();
-      const WriteResult result = op.run(store);
-      const long long elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count();
-      ASSERT_TRUE(result.ok()) << op.name << ": " << result.error().describe("write");
-      if (best < 0 || elapsed < best) best = elapsed;
+    SCOPED_TRACE(op.name);
+    *folder.memoryFiles() = files;
+    written.clear();
+    SavedGameStore store = large;
+    const WriteResult result = op.run(store);
+    ASSERT_TRUE(result.ok()) << result.error().describe("write");
+    // A written file holds the changed store's lines; the others are as they were.
+    const SaveFolder::MemoryFiles expected = FilesOf(store);
+    for (std::string_view file : SaveFile::All) {
+      const bool wasWritten = std::find(written.begin(), written.end(), file) != written.end();
+      const std::string& want = (wasWritten ? expected : files).at(std::string(file));
+      EXPECT_TRUE(folder.memoryFiles()->at(std::string(file)) == want) << file;
     }
-    EXPECT_LT(best, kBoundMs) << op.name;
+    LoadOutcome loaded = LoadSavedGame(folder);
+    ASSERT_FALSE(loaded.error) << loaded.error->describe("load");
   }
 }
 
