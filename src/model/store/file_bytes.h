@@ -39,9 +39,9 @@ void ForEachLine(std::string_view bytes, Fn&& fn) {
 // 51 against 56 ms at 10,000 (fresh processes, medians of 11).
 std::size_t CountLines(std::string_view bytes);
 
-// The ways of counting, each giving the same count; the wider ones only on a
-// processor that has their instructions.
-enum class LineCountMethod { Plain, Avx2, Avx512 };
+// The ways of counting, each giving the same count: the library's own
+// searches, and 64 bytes at a time on a processor with AVX-512.
+enum class LineCountMethod { Plain, Avx512 };
 // Those this processor has, slowest first.
 std::vector<LineCountMethod> AvailableLineCountMethods();
 std::size_t CountLines(std::string_view bytes, LineCountMethod method);
