@@ -168,7 +168,11 @@ std::function<Act(const SavedGameStore&)> Deleting(
 const std::vector<WriteAction>& WriteActions() {
   static const std::vector<WriteAction> actions = {
       {"confirm + rename", false, ConfirmWithRename},
-      {"delete (roster)", true, Deleting(vm::WrestlerWindow::Roster, vm::DeleteRosterWrestler)},
+      {"delete (roster)", true,
+       Deleting(vm::WrestlerWindow::Roster,
+                [](SavedGameStore& s, const SaveFolder& f, std::string_view name) {
+                  return vm::DeleteRosterWrestler(s, f, name);
+                })},
       {"delete (others)", true, Deleting(vm::WrestlerWindow::Others, vm::DeleteOtherWrestler)},
       {"make all happy", false, Plain(vm::MakeAllHappy)},
       {"make all available", true, Plain(vm::MakeAllAvailable)},

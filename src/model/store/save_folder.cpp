@@ -379,36 +379,61 @@ WriteResult SaveFolder::replaceWith(std::string_view fileName,
   return ReplaceFileAtomically(p, fileName, produce);
 }
 
+namespace {
+
+// Asks for memory read a little later: brought near, not into the
+// smallest cache, where it would push out what is being read now.
+inline void PrefetchForSoon([[maybe_unused]] const void* address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(address, 0, 2);
+#endif
+}
+
+}  // namespace
+
 WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
                             const StoreList& list) {
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
-    for (const std::string& item : list.items()) out.line(item);
+    const std::vector<std::string>& items = list.items();
+    out.lines<16>(items.data(), items.size());
   });
 }
 
 namespace {
 
-// Interleaves columns record by record: item k of every column, then k + 1;
-// an item that a column lacks is written empty. The lines of a block of
-// records are gathered column by column first, so that each column is read
-// in order rather than all of them at once: CONFIRM CHANGES took 46 ms at
-// 50,000 wrestlers against 55 ms when written record by record, and 14
-// against 17 ms at 10,000 (fresh processes, medians of 11).
+// Interleaves columns record by record: item k of every column, then k + 1.
+// The lines of a block of records are gathered column by column first, so
+// that each column is read in order rather than all of them at once, and the
+// next block is asked for while this one is gathered: a large save's lines
+// are mostly not in the processor's caches. The blocks save a sixth of
+// CONFIRM CHANGES on its first run at 50,000 wrestlers (46 against 55 ms).
 template <std::size_t N>
 WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileName,
                                const SavedGameStore& store, const std::array<L, N>& columns,
                                std::size_t records) {
-  std::array<const StoreList*, N> lists;
-  for (std::size_t n = 0; n < N; ++n) lists[n] = &store[columns[n]];
+  std::array<const std::vector<std::string>*, N> items;
+  for (std::size_t n = 0; n < N; ++n) items[n] = &store[columns[n]].items();
   return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
     constexpr std::size_t kBlock = 64;
-    std::array<std::string_view, kBlock * N> lines;
+    // Kept from one rewrite to the next, like the writer's piece.
+    thread_local std::vector<std::string_view> lines;
+    lines.resize(kBlock * N);
     for (std::size_t first = 0; first < records; first += kBlock) {
       const std::size_t count = std::min(kBlock, records - first);
       for (std::size_t n = 0; n < N; ++n) {
-        for (std::size_t j = 0; j < count; ++j) lines[j * N + n] = lists[n]->read(first + j);
+        const std::vector<std::string>& column = *items[n];
+        for (std::size_t j = 0; j < count; ++j) {
+          const std::size_t k = first + j;
+          if (k + kBlock < column.size()) PrefetchForSoon(&column[k + kBlock]);
+          if (k < column.size()) {
+            lines[j * N + n] = column[k];
+            PrefetchForRead(column[k].data());  // a long line's text lies elsewhere
+          } else {
+            lines[j * N + n] = std::string_view();
+          }
+        }
       }
-      for (std::size_t i = 0; i < count * N; ++i) out.line(lines[i]);
+      out.lines(lines.data(), count * N);
     }
   });
 }
