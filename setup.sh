@@ -147,7 +147,8 @@ case "$cmd" in
   test)
     install_packages
     ensure_test_locale
-    configure_and_build
+    # The benchmarks are built too (not run), so that they keep up with the code.
+    configure_and_build -DVAULTMEND_BENCH=ON
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     sanitized_tests
