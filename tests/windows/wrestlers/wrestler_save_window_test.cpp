@@ -447,6 +447,30 @@ TEST_F(WrestlerSaveTest, DeletePressedAgainAfterHisOwnFileFailedDeletesNobodyEls
   EXPECT_EQ(listItems(w), (QStringList{"Dax Reed", "Ely Trent"}));
 }
 
+// A CONFIRM that released him stopped at a failed write, having taken his
+// first win/loss entry already; DELETE pressed then takes one more, as one
+// deletion does, and his third entry stays.
+TEST_F(WrestlerSaveTest, DeleteAfterAFailedReleaseTakesNoWinLossEntryTooMany) {
+  SaveBuilder save = Save();
+  save.winLoss("Vance Stone", "Male", "7", "7", "51");
+  save.winLoss("Vance Stone", "Male", "8", "8", "52");
+  Form4& w = openRoster(save);
+  choose(w, "Vance Stone");
+  combo(w, "PromCombo")->setCurrentText("apex Pro");
+  setReadOnly(SaveFile::Promotions, true);
+  dialogs.expectQuestion(kSaveQuestion, true);
+  dialogs.expectWarningContaining({"promotions.bv1", "read-only"});
+  clickLabel(w, "Label27");
+
+  setReadOnly(SaveFile::Promotions, false);
+  dialogs.expectQuestion(kDeleteQuestion, true);
+  dialogs.expectInformation("Deletion completed.");
+  clickLabel(w, "DeleteWrestlerLbl");
+  EXPECT_EQ(fileBytes(SaveFile::WinLoss),
+            Crlf({"Brick Hollis", "Male", "1", "2", "Vance Stone", "Male", "8", "8"}));
+  EXPECT_EQ(fileBytes(SaveFile::Momentum), Crlf({"40", "52"}));
+}
+
 TEST_F(WrestlerSaveTest, MassButtonsAskThenChangeOnlyThePlayersWrestlers) {
   SaveBuilder save = Save();
   Wrestler(save, "Dax Reed").set(L::Injury, "2");
