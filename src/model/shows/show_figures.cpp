@@ -68,8 +68,9 @@ bool StoreAttendance(SavedGameStore& store, Attendance figure, std::string_view 
 }
 
 std::optional<double> ReadPpvBuys(const SavedGameStore& store) {
-  if (!LastPlayerRecord(store)) return std::nullopt;
-  return DecodeBigShowBuys(LastPlayerRecordLine(store, PromotionLine::BigShowBuys));
+  const std::optional<std::size_t> record = LastPlayerRecord(store);
+  if (!record) return std::nullopt;
+  return DecodeBigShowBuys(store[L::Promotions].read(*record + PromotionLine::BigShowBuys));
 }
 
 bool StorePpvBuys(SavedGameStore& store, double buys) {

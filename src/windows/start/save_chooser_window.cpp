@@ -92,12 +92,13 @@ void Form2::LoadGamelbl_Click() {
   const QString name = saveName();
   if (name.isEmpty()) return;
   auto* load = control<LabelButton>("LoadGamelbl");
+  const SaveFolder folder = chosenFolder();
   LoadOutcome outcome;
   {
     const HourglassCursor hourglass(load, ButtonCursor());
     // Read into a fresh store; the loaded save is replaced only when every
     // file has been read, so a failed load leaves everything as it was.
-    outcome = LoadSavedGame(chosenFolder());
+    outcome = LoadSavedGame(folder);
   }
   if (outcome.error) {
     windows_.dialogs().warn(LoadFailureText(*outcome.error));
@@ -106,7 +107,7 @@ void Form2::LoadGamelbl_Click() {
   // The overview is built from the shown texts: the folder's name as the
   // file system gives it and the details as the chooser shows them.
   const QString overview = OverviewCaption(name, control<QLabel>("DetailsLbl")->text());
-  windows_.StartSession(std::move(outcome.store), chosenFolder(), overview);
+  windows_.StartSession(std::move(outcome.store), folder, overview);
   windows_.Open(WindowHost::kHome);
 }
 
