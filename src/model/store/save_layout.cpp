@@ -5,8 +5,20 @@
 
 namespace vm {
 
-bool IsEmptySlotText(std::string_view text) {
-  return std::find(kEmptySlotTexts.begin(), kEmptySlotTexts.end(), text) != kEmptySlotTexts.end();
+std::string_view EmptyPlaceText(NameLine line) {
+  for (const EmptyPlace& place : kEmptyPlaces) {
+    if (place.line == line) return place.text;
+  }
+  return {};
+}
+
+bool RefersTo(NameLine line, std::string_view text, std::string_view name) {
+  return text == name && !name.empty() && name != EmptyPlaceText(line);
+}
+
+bool IsEmptyPlaceText(std::string_view text) {
+  return std::any_of(kEmptyPlaces.begin(), kEmptyPlaces.end(),
+                     [text](const EmptyPlace& place) { return place.text == text; });
 }
 
 std::optional<std::size_t> ReadBasedIn(std::string_view codeline) {

@@ -130,17 +130,47 @@ inline constexpr std::size_t TitleTags = 17;
 inline constexpr std::string_view Vacant = "Vacant";
 }  // namespace ChampionshipLine
 
-// The texts the game keeps in a line that names a wrestler when it names
-// nobody: no valet, a promotion's empty name slots, a vacated title, and the
-// empty text of a cleared line. A name equal to one of them cannot be told
-// from an empty place, so operations that look for a wrestler's name in
-// those lines never match it.
-inline constexpr std::array<std::string_view, 5> kEmptySlotTexts = {
-    "", WrestlerValue::NoValet, PromotionLine::NoWrestler, PromotionLine::EmptyPlace,
-    ChampionshipLine::Vacant};
+// The kinds of line that hold a wrestler's Normal Name.
+enum class NameLine {
+  Valet,                  // a wrestler's Valet
+  PromotionRefLine,       // a promotion's WrestlerRefLine (+7)
+  PromotionRefPair,       // the name line of one of a promotion's four pairs
+  PromotionRefSingle,     // one of a promotion's two single lines
+  PromotionRefList,       // one of a promotion's sixteen list lines
+  TitleHolder,            // a singles title's holder
+  TitleMember,            // a tag-team or trio title's member line
+  FeudParticipant,        // a feud slot's participant line
+};
 
-// True when the text is one of kEmptySlotTexts.
-bool IsEmptySlotText(std::string_view text);
+// What each kind of line holds when it names nobody: the game's own text for
+// an empty place there, or the empty text. The empty text means nobody in
+// every kind of line.
+struct EmptyPlace {
+  NameLine line;
+  std::string_view text;
+};
+inline constexpr std::array<EmptyPlace, 8> kEmptyPlaces = {{
+    {NameLine::Valet, WrestlerValue::NoValet},
+    {NameLine::PromotionRefLine, PromotionLine::NoWrestler},
+    {NameLine::PromotionRefPair, ""},
+    {NameLine::PromotionRefSingle, ""},
+    {NameLine::PromotionRefList, PromotionLine::EmptyPlace},
+    {NameLine::TitleHolder, ChampionshipLine::Vacant},
+    {NameLine::TitleMember, ""},
+    {NameLine::FeudParticipant, ""},
+}};
+
+// The text a line of that kind holds when it names nobody.
+std::string_view EmptyPlaceText(NameLine line);
+
+// True when a line of that kind holding `text` refers to the wrestler called
+// `name`: it holds his name, and his name is not what that kind of line holds
+// for an empty place (such a line cannot be told from an empty one).
+bool RefersTo(NameLine line, std::string_view text, std::string_view name);
+
+// True when the text is what some kind of name line holds for an empty place
+// ("no", "NA", "-", "Vacant" or the empty text).
+bool IsEmptyPlaceText(std::string_view text);
 
 // The three lines appended to the title history for a vacated title.
 namespace TitleHistoryEntry {

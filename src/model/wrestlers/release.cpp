@@ -11,12 +11,14 @@ namespace {
 constexpr std::array<PromotionNameSlot, 23> MakeNameSlots() {
   std::array<PromotionNameSlot, 23> slots{};
   std::size_t n = 0;
-  slots[n++] = {PromotionLine::WrestlerRefLine, PromotionLine::NoWrestler, true,
+  slots[n++] = {PromotionLine::WrestlerRefLine, NameLine::PromotionRefLine, true,
                 PromotionLine::WrestlerRefLineCompanion, PromotionLine::EmptyPlace};
-  for (std::size_t line : PromotionLine::WrestlerRefPairs) slots[n++] = {line, "", true, line + 1, ""};
-  for (std::size_t line : PromotionLine::WrestlerRefSingles) slots[n++] = {line, "", false, 0, ""};
+  for (std::size_t line : PromotionLine::WrestlerRefPairs)
+    slots[n++] = {line, NameLine::PromotionRefPair, true, line + 1, ""};
+  for (std::size_t line : PromotionLine::WrestlerRefSingles)
+    slots[n++] = {line, NameLine::PromotionRefSingle, false, 0, ""};
   for (std::size_t i = 0; i < PromotionLine::WrestlerRefListLines; ++i) {
-    slots[n++] = {PromotionLine::WrestlerRefListFirst + i, PromotionLine::EmptyPlace, false, 0, ""};
+    slots[n++] = {PromotionLine::WrestlerRefListFirst + i, NameLine::PromotionRefList, false, 0, ""};
   }
   return slots;
 }
@@ -31,12 +33,11 @@ const std::array<PromotionNameSlot, 23> kPromotionNameSlots = MakeNameSlots();
 
 void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
                    ValetScope scope) {
-  if (IsEmptySlotText(name)) return;
   const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
   const StoreList& promotion = store[L::Promotion];
   StoreList& valet = store[L::Valet];
   for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
-    if (valet.read(i) != name) continue;
+    if (!RefersTo(NameLine::Valet, valet.read(i), name)) continue;
     const bool players = promotion.read(i) == player;
     if ((scope == ValetScope::PlayersWrestlers && !players) ||
         (scope == ValetScope::OtherWrestlers && players))
@@ -46,34 +47,35 @@ void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_vie
 }
 
 void ClearPromotionNameSlots(SavedGameStore& store, std::size_t r, std::string_view name) {
-  if (IsEmptySlotText(name)) return;
   StoreList& promotions = store[L::Promotions];
   for (const PromotionNameSlot& slot : kPromotionNameSlots) {
-    if (promotions.read(r + slot.line) != name) continue;
-    SetExistingItem(promotions, r + slot.line, slot.cleared);
+    if (!RefersTo(slot.kind, promotions.read(r + slot.line), name)) continue;
+    SetExistingItem(promotions, r + slot.line, EmptyPlaceText(slot.kind));
     if (slot.hasCompanion) SetExistingItem(promotions, r + slot.companion, slot.companionCleared);
   }
 }
 
 bool HoldsTitle(const SavedGameStore& store, std::size_t c, std::string_view name) {
-  if (IsEmptySlotText(name)) return false;
   const StoreList& titles = store[L::Championships];
   const std::string& tags = titles.read(c + ChampionshipLine::TitleTags);
   const bool singles = Contains(tags, "<TYP=SING>");
   const bool trio = Contains(tags, "<TYP=TRIO>");
   const bool team = trio || Contains(tags, "<TYP=TAG>");
-  return (singles && titles.read(c + ChampionshipLine::TitleHolder) == name) ||
-         (team && titles.read(c + ChampionshipLine::TitleHolderMember1) == name) ||
-         (team && titles.read(c + ChampionshipLine::TitleHolderMember2) == name) ||
-         (trio && titles.read(c + ChampionshipLine::TitleHolderMember3) == name);
+  auto refers = [&](NameLine kind, std::size_t line) {
+    return RefersTo(kind, titles.read(c + line), name);
+  };
+  return (singles && refers(NameLine::TitleHolder, ChampionshipLine::TitleHolder)) ||
+         (team && refers(NameLine::TitleMember, ChampionshipLine::TitleHolderMember1)) ||
+         (team && refers(NameLine::TitleMember, ChampionshipLine::TitleHolderMember2)) ||
+         (trio && refers(NameLine::TitleMember, ChampionshipLine::TitleHolderMember3));
 }
 
 void VacateChampionship(SavedGameStore& store, std::size_t c) {
   StoreList& titles = store[L::Championships];
-  SetExistingItem(titles, c + ChampionshipLine::TitleHolder, ChampionshipLine::Vacant);
-  SetExistingItem(titles, c + ChampionshipLine::TitleHolderMember1, "");
-  SetExistingItem(titles, c + ChampionshipLine::TitleHolderMember2, "");
-  SetExistingItem(titles, c + ChampionshipLine::TitleHolderMember3, "");
+  SetExistingItem(titles, c + ChampionshipLine::TitleHolder, EmptyPlaceText(NameLine::TitleHolder));
+  for (std::size_t line : {ChampionshipLine::TitleHolderMember1, ChampionshipLine::TitleHolderMember2,
+                           ChampionshipLine::TitleHolderMember3})
+    SetExistingItem(titles, c + line, EmptyPlaceText(NameLine::TitleMember));
   SetExistingItem(titles, c + ChampionshipLine::HolderCounter1, "0");
   SetExistingItem(titles, c + ChampionshipLine::HolderCounter2, "0");
   StoreList& history = store[L::TitleHistory];
@@ -109,8 +111,8 @@ WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& 
     const std::size_t s = FeudSlot::Start(k);
     bool named = false;
     for (std::size_t p = FeudSlot::FeudParticipant1; p <= FeudSlot::FeudParticipant4; ++p)
-      named = named || main.read(s + p) == name;
-    if (named && !IsEmptySlotText(name)) EraseFeudSlot(store, k);
+      named = named || RefersTo(NameLine::FeudParticipant, main.read(s + p), name);
+    if (named) EraseFeudSlot(store, k);
   }
   if (WriteResult r = RewriteListFile(folder, SaveFile::MainData, store[L::MainData]); !r) return r;
 

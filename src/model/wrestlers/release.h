@@ -9,16 +9,18 @@
 #include <string_view>
 
 #include "model/store/list_records.h"
+#include "model/store/save_layout.h"
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
 
 namespace vm {
 
-// A line of a promotion record that names a wrestler, with what clearing it
-// writes into it and, for lines that have one, into its companion line.
+// A line of a promotion record that names a wrestler, with its kind (clearing
+// it writes the kind's empty place) and, for lines that have one, what
+// clearing it writes into its companion line.
 struct PromotionNameSlot {
   std::size_t line;
-  std::string_view cleared;
+  NameLine kind;
   bool hasCompanion;
   std::size_t companion;
   std::string_view companionCleared;
@@ -29,12 +31,13 @@ struct PromotionNameSlot {
 extern const std::array<PromotionNameSlot, 23> kPromotionNameSlots;
 
 // Clears each name slot of the promotion record starting at line r that
-// equals the name, with its companion line where it has one.
+// refers to the wrestler, with its companion line where it has one.
 void ClearPromotionNameSlots(SavedGameStore& store, std::size_t r, std::string_view name);
 
-// True when the name holds the championship starting at line c: as singles
-// holder of a "<TYP=SING>" title, as first or second member of a "<TYP=TAG>"
-// or "<TYP=TRIO>" title, or as third member of a "<TYP=TRIO>" title.
+// True when the wrestler holds the championship starting at line c: as
+// singles holder of a "<TYP=SING>" title, as first or second member of a
+// "<TYP=TAG>" or "<TYP=TRIO>" title, or as third member of a "<TYP=TRIO>"
+// title, each line referring to him as RefersTo says.
 bool HoldsTitle(const SavedGameStore& store, std::size_t c, std::string_view name);
 
 // Marks the championship starting at line c vacant and appends its title
@@ -68,7 +71,7 @@ void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name);
 // other wrestler (free agents included), or all of them.
 enum class ValetScope { PlayersWrestlers, OtherWrestlers, Everyone };
 
-// Sets to the value every Valet line in scope that equals the name.
+// Sets to the value every Valet line in scope that refers to the wrestler.
 void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
                    ValetScope scope);
 

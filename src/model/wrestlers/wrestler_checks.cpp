@@ -54,6 +54,13 @@ std::optional<QString> NameWarning(const SavedGameStore& store, std::string_view
   const std::string normalName = *StoreText(entered.normalName);
   const std::string longName = *StoreText(entered.longName);
   if (normalName == wrestler) return std::nullopt;
+  // Every line that named him would then read as an empty place.
+  if (IsEmptyPlaceText(normalName)) {
+    return QStringLiteral(
+               "The new Normal Name you have entered, \"%1\", is what this save uses for an "
+               "empty place.\n\nPlease enter another name.")
+        .arg(entered.normalName);
+  }
   bool normalTaken = false;
   bool longTaken = false;
   for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {

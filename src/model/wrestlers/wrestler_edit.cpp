@@ -1,6 +1,7 @@
 #include "model/wrestlers/wrestler_edit.h"
 
 #include <optional>
+#include <vector>
 
 #include "model/store/save_layout.h"
 #include "model/wrestlers/deletion.h"
@@ -102,7 +103,8 @@ bool RosterConfirmReleases(const SavedGameStore& store, const RosterWrestlerEdit
 }
 
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view nameIn, const OtherWrestlerEdit& edit) {
+                                 std::string_view nameIn, const OtherWrestlerEdit& edit,
+                                 std::span<const std::string> renamedFrom) {
   const std::string name(nameIn);
   const EditedWrestler& e = edit.common;
   if (auto found = FindWrestlerIndex(store, name)) {
@@ -120,8 +122,13 @@ WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder
     store[L::ShortName].set(i, edit.shortName);
     store[L::LongName].set(i, edit.longName);
   }
-  if (edit.normalName != name) {
-    if (WriteResult r = RenameWrestlerReferences(store, folder, name, edit.normalName); !r)
+  std::vector<std::string> oldNames;
+  for (const std::string& earlier : renamedFrom) {
+    if (earlier != edit.normalName) oldNames.push_back(earlier);
+  }
+  if (edit.normalName != name) oldNames.push_back(name);
+  if (!oldNames.empty()) {
+    if (WriteResult r = RenameWrestlerReferences(store, folder, oldNames, edit.normalName); !r)
       return r;
   }
   return RewriteWrestlersFile(folder, store);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -105,7 +106,14 @@ bool RosterConfirmReleases(const SavedGameStore& store, const RosterWrestlerEdit
 // (nothing when there is none). When the Normal Name changed, renames his
 // references (three files), then rewrites "wrestlers.bv1". Stops at the first
 // file that cannot be written and returns its error.
+//
+// A confirm that renamed him and failed has already given him his new name in
+// the store, while some of his references may still hold an earlier one. The
+// next confirm finishes that rename: the caller passes the names he had before
+// (`renamedFrom`), and every reference holding one of them, or `name` when the
+// Normal Name changed again, gets the Normal Name before "wrestlers.bv1".
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view name, const OtherWrestlerEdit& edit);
+                                 std::string_view name, const OtherWrestlerEdit& edit,
+                                 std::span<const std::string> renamedFrom = {});
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/wrestlers/deletion.h"
 #include "model/wrestlers/operation_fixture.h"
 #include "model/wrestlers/release.h"
 #include "model/wrestlers/removal.h"
@@ -71,12 +72,12 @@ TEST_F(RenameTest, HolderLinesThatCountForEachTitlesKind) {
   expectSave(expected, kReferenceFiles);
 }
 
-// The three operations that look for a wrestler's name in the lines that
-// can name him, each with the files it rewrites.
+// The operations that look for a wrestler's name in the lines that can name
+// him, each with the files it rewrites.
 struct NameOperation {
   const char* name;
   WriteResult (*run)(SavedGameStore&, const SaveFolder&, std::string_view name);
-  const std::vector<std::string>& files;
+  std::vector<std::string> files;
 };
 const NameOperation kNameOperations[] = {
     {"rename", [](SavedGameStore& s, const SaveFolder& f,
@@ -88,22 +89,98 @@ const NameOperation kNameOperations[] = {
     {"removal", [](SavedGameStore& s, const SaveFolder& f,
                    std::string_view name) { return RemoveFromAllPromotions(s, f, name); },
      kReferenceFiles},
+    {"roster deletion", [](SavedGameStore& s, const SaveFolder& f,
+                           std::string_view name) { return DeleteRosterWrestler(s, f, name); },
+     vmtest::Then(vmtest::kReleaseFiles, vmtest::kRosterFiles)},
+    {"other deletion", [](SavedGameStore& s, const SaveFolder& f,
+                          std::string_view name) { return DeleteOtherWrestler(s, f, name); },
+     vmtest::Then(kReferenceFiles, {"wrestlers.bv1"})},
 };
 
-// A wrestler named like an empty place ("no", "NA", "-", "Vacant", "") has no
-// line that can be told apart from an empty one: renaming, releasing or
-// removing him keeps every line that holds that text, and an entry without a
-// name is not his.
-TEST_F(RenameTest, LinesHoldingAnEmptyPlacesTextKeepIt) {
+// EveryNameLineHolds(name) with the wrestler of that name (in another
+// promotion) and a win/loss entry of his, and what each operation on that
+// name leaves of it. Each kind of line holds a text of its own for an empty
+// place: "no" a valet, "NA" a promotion's single line, "-" its list lines,
+// "Vacant" a singles title's holder, and the empty text the pair and single
+// lines, title members and feud participants; the empty text names nobody in
+// any of them. A line that holds his name refers to him unless his name is
+// that line's own empty place.
+SaveBuilder NameLinesSave(const std::string& name) {
+  SaveBuilder save = vmtest::EveryNameLineHolds(name);
+  save.wrestler(name, "Rival Pro");
+  save.winLoss(name, "Male", "2", "3", "20");
+  return save;
+}
+
+SaveBuilder AfterNameOperation(const std::string& op, const std::string& name) {
+  SaveBuilder e = NameLinesSave(name);
+  const bool rename = op == "rename";
+  const bool release = op == "release" || op == "roster deletion";
+  const bool removal = op == "removal" || op == "other deletion";
+  auto refers = [&](std::string_view emptyPlace) { return !name.empty() && name != emptyPlace; };
+  // Sets the line to the new name, or clears it to its empty place.
+  auto act = [&](auto& record, auto line, std::string_view emptyPlace) {
+    record.set(line, rename ? kNew : std::string(emptyPlace));
+  };
+
+  if (refers("no")) {
+    if (rename || release) act(e.wrestlers()[0], L::Valet, "no");  // the player's wrestler
+    if (rename || removal) act(e.wrestlers()[1], L::Valet, "no");  // a free agent
+  }
+  for (std::size_t p : {0, 1}) {
+    if (release && p == 1) continue;  // a release clears the player's promotion only
+    vmtest::PromotionRecord& promotion = e.promotions()[p];
+    if (refers("NA")) {
+      act(promotion, 7, "NA");
+      if (!rename) promotion.set(124, "-");
+    }
+    for (std::size_t line : {93, 95, 97, 99, 101, 102}) {
+      if (!refers("")) continue;
+      act(promotion, line, "");
+      if (!rename && line < 101) promotion.set(line + 1, "");
+    }
+    for (std::size_t line = 108; line <= 123; ++line) {
+      if (refers("-")) act(promotion, line, "-");
+    }
+  }
+  // The titles in record order: each promotion's singles title, then its trios.
+  for (std::size_t t = 0; t < 4; ++t) {
+    if (release && t >= 2) continue;  // a release vacates the player's titles only
+    const bool singles = t % 2 == 0;
+    if (!refers(singles ? "Vacant" : "")) continue;
+    if (!rename) {
+      vmtest::ExpectVacated(e, t, "Week 3rd March 2026");
+    } else if (singles) {
+      e.titles()[t].set(6, kNew);
+    } else {
+      for (std::size_t line : {7, 8, 9}) e.titles()[t].set(line, kNew);
+    }
+  }
+  std::vector<std::string>& main = e.mainData();
+  if (release && refers("")) {  // the feud he takes part in is erased
+    std::fill(main.begin() + 91, main.begin() + 103, "");
+    std::fill(main.begin() + 275, main.begin() + 278, "0");
+    main[305] = "-";
+    main[306] = "0";
+  }
+  // His win/loss entry is found by his name, but an entry without one is nobody's.
+  if (release && !name.empty()) e.winLosses().pop_back();
+  if (op == "roster deletion" || op == "other deletion") e.wrestlers().pop_back();
+  return e;
+}
+
+// A wrestler may be called like an empty place ("no", "NA", "-", "Vacant",
+// or nothing at all): renaming, releasing, removing or deleting him changes
+// every line that refers to him, keeps every line that holds the same text as
+// its own empty place, and writes nothing past the end of a file.
+TEST_F(RenameTest, EachKindOfLineKeepsItsOwnEmptyPlaceAndActsOnHisName) {
   for (const NameOperation& op : kNameOperations) {
-    for (std::string_view empty : kEmptySlotTexts) {
-      const std::string text(empty);
-      SCOPED_TRACE(std::string(op.name) + " of \"" + text + "\"");
-      const SaveBuilder save = vmtest::EveryNameLineHolds(text);
-      use(save);
+    for (const std::string name : {"", "no", "NA", "-", "Vacant"}) {
+      SCOPED_TRACE(std::string(op.name) + " of \"" + name + "\"");
+      use(NameLinesSave(name));
       written.clear();
-      ASSERT_TRUE(op.run(store, *folder, text).ok());
-      expectSave(save, op.files);
+      ASSERT_TRUE(op.run(store, *folder, name).ok());
+      expectSave(AfterNameOperation(op.name, name), op.files);
     }
   }
 }

@@ -2,7 +2,9 @@
 // wrestler editors, with the files they rewrite.
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
+#include "support/case_name.h"
 #include "windows/wrestlers/wrestler_editor_window_fixture.h"
 
 namespace vm {
@@ -352,6 +354,94 @@ TEST_F(WrestlerSaveTest, ARenameWhoseWriteFailedCanBeSavedAgain) {
   EXPECT_NE(fileBytes(SaveFile::Wrestlers).find("\r\nZed Rivers\r\n"), std::string::npos);
   EXPECT_EQ(listItems(w), (QStringList{"Ely Trent", "Zed Rivers"}));
 }
+
+// The texts the save keeps for an empty place cannot become a Normal Name:
+// every line that named him would then read as naming nobody.
+TEST_F(WrestlerSaveTest, ANewNormalNameThatMeansAnEmptyPlaceIsRefused) {
+  std::vector<CheckCase> cases;
+  for (const char* emptyPlace : {"no", "NA", "-", "Vacant"}) {
+    cases.push_back({emptyPlace, Type({{"NormalNameTxt", emptyPlace}}),
+                     QStringLiteral("The new Normal Name you have entered, \"%1\", is what this "
+                                    "save uses for an empty place.\n\nPlease enter another name.")
+                         .arg(emptyPlace)});
+  }
+  const SaveBuilder save = Save();
+  expectRefused(openOthers(save), "Dax Reed", cases);
+  expectFilesAsBuilt(save);
+}
+
+TEST_F(WrestlerSaveTest, AWrestlerAlreadyNamedLikeAnEmptyPlaceCanStillBeSaved) {
+  SaveBuilder save = Save();
+  save.wrestler("Vacant", "apex Pro");
+  Form5& w = openOthers(save);
+  choose(w, "Vacant");
+  type(box(w, "WagesTxt"), "777");
+  confirmSaved(w);
+  Wrestler(save, "Vacant").set(L::Wages, "777");
+  expectFilesAsBuilt(save);
+}
+
+// Dax is the first member of a tag title and his promotion's single wrestler
+// line; a rename of his stops at a file that cannot be written.
+struct StoppedRenameCase {
+  const char* what;
+  std::string_view failingFile;
+  bool confirmAgain;  // or DELETE at once
+  const char* finalName = "Dax Renamed";  // typed again before the second CONFIRM
+};
+void PrintTo(const StoppedRenameCase& c, std::ostream* os) { *os << c.what; }
+
+class StoppedRenameTest : public WrestlerSaveTest,
+                          public ::testing::WithParamInterface<StoppedRenameCase> {};
+
+TEST_P(StoppedRenameTest, TheNextConfirmOrDeleteFinishesIt) {
+  const StoppedRenameCase& c = GetParam();
+  SaveBuilder save = Save();
+  save.promotions()[1].set(PromotionLine::WrestlerRefLine, "Dax Steele");  // apex Pro
+  save.wrestler("Dax Steele", "apex Pro");
+  save.title("apex Pro", "Apex Tag", "<TYP=TAG>", {"Dax Steele", "Ely Trent"});
+  Form5& w = openOthers(save);
+  choose(w, "Dax Steele");
+  type(box(w, "NormalNameTxt"), "Dax Renamed");
+  setReadOnly(c.failingFile, true);
+  dialogs.expectQuestion(kSaveQuestion, true);
+  dialogs.expectWarningContaining({QString::fromUtf8(c.failingFile.data(), c.failingFile.size())});
+  clickLabel(w, "Label27");
+  setReadOnly(c.failingFile, false);
+
+  if (c.confirmAgain) {
+    type(box(w, "NormalNameTxt"), c.finalName);
+    confirmSaved(w);
+    SaveBuilder renamed = save;
+    renamed.promotions()[1].set(PromotionLine::WrestlerRefLine, c.finalName);
+    renamed.titles()[1].set(ChampionshipLine::TitleHolderMember1, c.finalName);
+    Wrestler(renamed, "Dax Steele").set(L::NormalName, c.finalName);
+    expectFilesAsBuilt(renamed);
+    choose(w, c.finalName);
+  }
+  dialogs.expectQuestion(kDeleteQuestion, true);
+  dialogs.expectInformation("Deletion completed.");
+  clickLabel(w, "DeleteWrestlerLbl");
+
+  SaveBuilder deleted = save;
+  deleted.promotions()[1].set(PromotionLine::WrestlerRefLine, "NA").set(124, "-");
+  deleted.titles()[1].set(6, "Vacant").set(7, "").set(8, "").set(9, "").set(10, "0").set(13, "0");
+  deleted.history("Apex Tag").history("Week 3rd March 2026").history("Vacated");
+  deleted.wrestlers().pop_back();
+  expectFilesAsBuilt(deleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renames, StoppedRenameTest,
+    ::testing::Values(StoppedRenameCase{"PromotionsFileConfirmedAgain", SaveFile::Promotions, true},
+                      StoppedRenameCase{"TitlesFileConfirmedAgain", SaveFile::Championships, true},
+                      StoppedRenameCase{"PromotionsFileRenamedAgain", SaveFile::Promotions, true,
+                                        "Dax Final"},
+                      StoppedRenameCase{"PromotionsFileRenamedBack", SaveFile::Promotions, true,
+                                        "Dax Steele"},
+                      StoppedRenameCase{"PromotionsFileThenDelete", SaveFile::Promotions, false},
+                      StoppedRenameCase{"TitlesFileThenDelete", SaveFile::Championships, false}),
+    vmtest::CaseName());
 
 TEST_F(WrestlerSaveTest, DeleteAnsweredNoLeavesHimLoaded) {
   const SaveBuilder save = Save();
