@@ -1,6 +1,7 @@
 // The text boxes of the two wrestler editors: what they show of the save and
 // how entering them selects it.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
