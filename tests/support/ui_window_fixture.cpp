@@ -50,6 +50,39 @@ void WindowTest::click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+void WindowTest::doubleClick(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  const QPoint centre = widget->rect().center();
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void WindowTest::activate(QWidget* window) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void WindowTest::tabInto(QWidget* box) {
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible() && box->isEnabled());
+  QWidget* window = box->window();
+  ASSERT_TRUE(window->isActiveWindow());
+  QWidget* from = box->previousInFocusChain();
+  while (from != box && !(from->isVisible() && from->isEnabled() && (from->focusPolicy() & Qt::TabFocus))) {
+    from = from->previousInFocusChain();
+  }
+  if (from == box) {
+    if (QWidget* focused = window->focusWidget()) focused->clearFocus();
+    QTest::keyClick(window, Qt::Key_Tab);
+  } else {
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab);
+  }
+  ASSERT_TRUE(box->hasFocus());
+}
+
 void WindowTest::pick(QComboBox* combo, int index) {
   ASSERT_NE(combo, nullptr);
   ASSERT_TRUE(combo->isVisible() && combo->isEnabled());

@@ -37,6 +37,15 @@ class WindowTest : public ::testing::Test {
 
   // Clicks a label-button (or any widget) with the left mouse button.
   static void click(QWidget* widget);
+  // Double-clicks it with the events a window system delivers: press,
+  // release, double-click, release.
+  static void doubleClick(QWidget* widget);
+  // Makes the window the active one, as it is for the player's keys. A
+  // window made active gives the focus to its first control that takes it.
+  static void activate(QWidget* window);
+  // Enters a text box of the active window with Tab from the control before
+  // it in the window's tab order (from none when the box is the only one).
+  static void tabInto(QWidget* box);
   // Picks an item of a drop-down as the player does: opens its list, moves to
   // the item and presses Return, also when the item is already chosen.
   static void pick(QComboBox* combo, int index);

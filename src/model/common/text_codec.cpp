@@ -1,5 +1,8 @@
 #include "model/common/text_codec.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+
 #include <array>
 
 namespace vm {
@@ -40,6 +43,13 @@ QString ShowText(std::string_view bytes) {
 QString ShownText(std::string_view bytes) {
   if (bytes.size() <= kShownCharacters) return ShowText(bytes);
   return ShowText(bytes.substr(0, kShownCharacters)) + QStringLiteral("...");
+}
+
+QString FolderNameText(std::string_view bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8,
+                      QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return utf8.hasError() ? ShowText(bytes) : text;
 }
 
 std::optional<std::string> StoreText(const QString& text) {

@@ -22,6 +22,12 @@ QString ShowText(std::string_view bytes);
 inline constexpr std::size_t kShownCharacters = 300;
 QString ShownText(std::string_view bytes);
 
+// A folder's name as the player sees it: decoded as UTF-8, the file
+// system's own encoding, where its bytes are valid UTF-8, and otherwise as
+// Windows-1252, the encoding of the game's own texts (a save folder copied
+// by a tool that kept the bytes of its name).
+QString FolderNameText(std::string_view bytes);
+
 // Typed text as bytes, or none when a character has no Windows-1252 byte
 // (the caller must refuse it rather than change it silently).
 std::optional<std::string> StoreText(const QString& text);

@@ -71,6 +71,18 @@ std::filesystem::path SavedGamesPath(const std::filesystem::path& gameFolder) {
   return gameFolder / "Saved Games";
 }
 
+std::vector<std::string> ListSaveNames(const std::filesystem::path& gameFolder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(SavedGamesPath(gameFolder), error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code kindError;
+    if (it->is_directory(kindError)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName) {
   return SavedGamesPath(gameFolder) / std::filesystem::path(std::string(saveName));

@@ -51,6 +51,11 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // The folder that holds every save: "Saved Games" in the game folder.
 std::filesystem::path SavedGamesPath(const std::filesystem::path& gameFolder);
 
+// The name of every sub-folder of "Saved Games" (following links), each as
+// the file system holds it, whatever the encoding of its bytes, in the order
+// the file system lists them. None when the folder cannot be read.
+std::vector<std::string> ListSaveNames(const std::filesystem::path& gameFolder);
+
 // The folder of a save: the game folder, "Saved Games", then the save's name.
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName);

@@ -1,8 +1,6 @@
 #include "windows/kit/edit_ok.h"
 
-#include <QVariant>
-
-#include <algorithm>
+#include <utility>
 
 #include "model/common/numbers.h"
 #include "model/common/text_codec.h"
@@ -13,21 +11,7 @@ namespace vm {
 namespace {
 const QString kEdit = QStringLiteral("EDIT");
 const QString kOk = QStringLiteral("OK");
-const char* const kTypingLimit = "typingLimit";
 }  // namespace
-
-void PutBoxText(TextBox* box, const QString& text) {
-  const QVariant saved = box->property(kTypingLimit);
-  const int limit = saved.isValid() ? saved.toInt() : box->maxLength();
-  if (!saved.isValid()) {
-    box->setProperty(kTypingLimit, limit);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString& typed) {
-      if (typed.size() <= limit && box->maxLength() != limit) box->setMaxLength(limit);
-    });
-  }
-  box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
-  box->setText(text);
-}
 
 EditOkGroup::EditOkGroup(Dialogs& dialogs, Style style, FormWindow& window)
     : QObject(&window), dialogs_(dialogs), style_(std::move(style)), window_(window) {}
@@ -62,7 +46,6 @@ void EditOkGroup::startEditing(std::size_t row) {
   const Controls& c = controls_[row];
   if (style_.homeScreen) {
     style_.overview->setText(kRevertHint);
-    c.box->setText(QString());
     PutBoxText(c.box, r.storedText());
   }
   c.editLabel->setText(kOk);

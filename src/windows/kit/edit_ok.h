@@ -21,12 +21,6 @@ namespace vm {
 
 class Dialogs;
 
-// Puts a figure into a row's box whole, even one longer than the box lets the
-// player type (a figure written into the save by other means), so that OK never
-// stores a cut-down figure; the box's own limit applies again once an edit
-// brings the text within it.
-void PutBoxText(TextBox* box, const QString& text);
-
 class EditOkGroup : public QObject {
   Q_OBJECT
  public:

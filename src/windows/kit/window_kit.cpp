@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QValidator>
 
 #include <algorithm>
 #include <array>
@@ -60,7 +62,70 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+void LabelButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The widget's own handling would take it for a press, and its release
+  // for a second click.
+  pressed_ = false;
+  event->accept();
+}
+
+// Holds the player's changes to the typing limit the way the game's platform
+// does: what he types or pastes is cut to the room that the limit leaves once
+// his selection is gone. A text over the limit can so only get shorter until
+// it is within it.
+class TextBox::LimitTyping : public QValidator {
+ public:
+  explicit LimitTyping(TextBox* box) : QValidator(box), box_(box) {}
+
+  State validate(QString& input, int& pos) const override {
+    const qsizetype limit = box_->typingLimit_;
+    if (box_->putting_ || limit <= 0 || input.size() <= limit) return Acceptable;
+    // The change replaced what lies between the common start and the common
+    // end of the texts before and after; what was typed ends at the cursor.
+    const QString& before = box_->before_;
+    const qsizetype size = input.size();
+    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, size);
+    qsizetype tail = 0;
+    const qsizetype longestTail = std::min(before.size(), size - cursor);
+    while (tail < longestTail && input[size - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+    qsizetype head = 0;
+    const qsizetype longestHead = std::min(before.size(), size) - tail;
+    while (head < longestHead && input[head] == before[head]) ++head;
+    const qsizetype typed = size - head - tail;
+    const qsizetype kept = std::min(typed, std::max<qsizetype>(0, limit - (size - typed)));
+    if (kept == typed) return Acceptable;
+    input = input.left(head + kept) + input.right(tail);
+    pos = static_cast<int>(head + kept);
+    return Acceptable;
+  }
+
+ private:
+  TextBox* box_;
+};
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new LimitTyping(this));
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+}
+
+void TextBox::setTypingLimit(int limit) {
+  typingLimit_ = std::max(limit, 0);
+  makeRoomFor(text().size());
+}
+
+void TextBox::makeRoomFor(qsizetype length) {
+  // 32767 is the line edit's own default.
+  const qsizetype room = typingLimit_ > 0 ? typingLimit_ : 32767;
+  setMaxLength(static_cast<int>(std::max(room, length)));
+}
+
+void PutBoxText(TextBox* box, const QString& text) {
+  const QScopedValueRollback<bool> putting(box->putting_, true);
+  if (text.size() > box->maxLength()) box->makeRoomFor(text.size());
+  box->setText(text);
+  box->makeRoomFor(text.size());
+  box->setCursorPosition(0);
+}
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   startBeforeFocus_ = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -227,8 +292,8 @@ QWidget* Create(FormWindow* window, const Control& c) {
     }
     case Kind::TextBox: {
       auto* box = new TextBox(window);
-      box->setText(caption);
-      if (c.maxLength > 0) box->setMaxLength(c.maxLength);
+      box->setTypingLimit(c.maxLength);
+      PutBoxText(box, caption);
       return box;
     }
     case Kind::ComboBox: {

@@ -48,7 +48,8 @@ void SetColours(QWidget* widget, int foreground, std::optional<int> background);
 // The pointer every label-button and interactive control shows.
 const QCursor& ButtonCursor();
 
-// A label that acts as a button: a left click while it is enabled emits clicked().
+// A label that acts as a button: a left click while it is enabled emits
+// clicked(); a double-click is one click.
 class LabelButton : public QLabel {
   Q_OBJECT
  public:
@@ -60,16 +61,25 @@ class LabelButton : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The second press of a double-click: it makes no click of its own.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool pressed_ = false;
 };
 
-// A text box that reports receiving the focus.
+// A text box that reports receiving the focus and holds the player to its
+// typing limit, while the program's own text (PutBoxText) is kept whole.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
   explicit TextBox(QWidget* parent = nullptr);
+
+  // The most characters the player can type or paste; 0 for no limit. A
+  // longer text put in by the program stays whole: the player can delete from
+  // it, and type again once it is within the limit. Any change but
+  // PutBoxText's is held to the limit as the player's typing is.
+  void setTypingLimit(int limit);
 
   // Where the selection began, or the cursor stood, as the box last received
   // the focus: before the line edit's own select-all on Tab.
@@ -82,8 +92,24 @@ class TextBox : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  friend void PutBoxText(TextBox* box, const QString& text);
+  class LimitTyping;
+
+  // The line edit's own maximum length only ever makes room for the
+  // program's text: the typing limit where that text fits, its length where
+  // it does not.
+  void makeRoomFor(qsizetype length);
+
+  int typingLimit_ = 0;
+  bool putting_ = false;  // PutBoxText at work
+  QString before_;        // the text as the last change left it
   int startBeforeFocus_ = 0;
 };
+
+// Sets the text of a box as the program does: whole, however long its typing
+// limit, with the caret at the start (so entering the box with Tab selects
+// all of it). Every text the program puts in a box goes this way.
+void PutBoxText(TextBox* box, const QString& text);
 
 // When the box receives the focus, however it gets it, its selection runs
 // from where the cursor stood to the end of its text.

@@ -1,11 +1,14 @@
 #include "windows/start/save_chooser_window.h"
 
+#include <QByteArray>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QSignalBlocker>
+#include <QVariant>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/common/text_codec.h"
 #include "model/home/home_figures.h"
@@ -41,24 +44,38 @@ Form2::Form2(WindowHost& windows) : FormWindow("Form2"), windows_(windows) {
 
 // Every sub-folder of "Saved Games" is a save, named by the folder's own
 // name. They are listed by name, ignoring letter case, so the list reads the
-// same on every platform.
+// same on every platform. Each item keeps the bytes of its folder's name,
+// which lead to the folder whatever their encoding.
 void Form2::Open() {
   auto* combo = control<QComboBox>("Combo1");
-  const QDir folder(SavedGamesPath(windows_.gameFolder()));
-  const QStringList names =
-      folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+  struct Save {
+    QString shown;
+    QByteArray folder;
+  };
+  std::vector<Save> saves;
+  for (const std::string& folder : ListSaveNames(windows_.gameFolder())) {
+    saves.push_back({FolderNameText(folder), QByteArray::fromStdString(folder)});
+  }
+  std::stable_sort(saves.begin(), saves.end(),
+                   [](const Save& a, const Save& b) { return LessIgnoringCase(a.shown, b.shown); });
   {
     // Filled in one go; choosing the first name below describes it once.
     const QSignalBlocker blocker(combo);
-    SetSortedItems(combo, names);
+    combo->clear();
+    for (const Save& save : saves) combo->addItem(save.shown, save.folder);
     combo->setCurrentIndex(-1);
   }
   if (combo->count() > 0) combo->setCurrentIndex(0);
   SwitchWindow(&windows_.window(WindowHost::kStartup), this);
 }
 
+std::string Form2::folderName() const {
+  const QVariant folder = control<QComboBox>("Combo1")->currentData();
+  return folder.isValid() ? folder.toByteArray().toStdString() : saveName().toStdString();
+}
+
 SaveFolder Form2::chosenFolder() const {
-  return SaveFolder(SaveFolderPath(windows_.gameFolder(), QFile::encodeName(saveName()).toStdString()));
+  return SaveFolder(SaveFolderPath(windows_.gameFolder(), folderName()));
 }
 
 QString Form2::saveName() const { return control<QComboBox>("Combo1")->currentText(); }
@@ -74,8 +91,7 @@ void Form2::Combo1_Click() {
   control<QLabel>("SaveNameLbl")->setText(name);
   // Only the header "<save name>.sav" inside the save's folder counts; one
   // that is missing, unreadable or shorter than four lines gives no details.
-  const std::optional<SaveHeader> header =
-      ReadSaveHeader(chosenFolder().path(), QFile::encodeName(name).toStdString());
+  const std::optional<SaveHeader> header = ReadSaveHeader(chosenFolder().path(), folderName());
   if (!header) {
     control<QLabel>("LastSavedLbl")->setText(kNoInformation);
     control<QLabel>("DetailsLbl")->setText(kNoInformation);
@@ -95,7 +111,8 @@ void Form2::LoadGamelbl_Click() {
   const SaveFolder folder = chosenFolder();
   LoadOutcome outcome;
   {
-    const HourglassCursor hourglass(load, ButtonCursor());
+    // Afterwards the label shows the default pointer, not its own.
+    const HourglassCursor hourglass(load, QCursor(Qt::ArrowCursor));
     // Read into a fresh store; the loaded save is replaced only when every
     // file has been read, so a failed load leaves everything as it was.
     outcome = LoadSavedGame(folder);
@@ -104,8 +121,8 @@ void Form2::LoadGamelbl_Click() {
     windows_.dialogs().warn(LoadFailureText(*outcome.error));
     return;
   }
-  // The overview is built from the shown texts: the folder's name as the
-  // file system gives it and the details as the chooser shows them.
+  // The overview is built from the shown texts: the folder's name and the
+  // details as the chooser shows them.
   const QString overview = OverviewCaption(name, control<QLabel>("DetailsLbl")->text());
   windows_.StartSession(std::move(outcome.store), folder, overview);
   windows_.Open(WindowHost::kHome);

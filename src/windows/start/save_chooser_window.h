@@ -2,6 +2,8 @@
 // header file, LOAD THIS SAVE and EXIT.
 #pragma once
 
+#include <string>
+
 #include "model/store/save_folder.h"
 #include "windows/kit/window_kit.h"
 
@@ -30,6 +32,9 @@ class Form2 : public FormWindow {
   void Label4_Click();
 
  private:
+  // The name of the chosen save's folder as the file system holds it; a name
+  // not listed from the folder (added by its text alone) is taken as UTF-8.
+  std::string folderName() const;
   // The folder of the chosen save.
   SaveFolder chosenFolder() const;
 

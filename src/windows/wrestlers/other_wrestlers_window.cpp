@@ -21,7 +21,7 @@ void Form5::Open() {
 
 void Form5::clearOwnControls() {
   for (TextBox* box : {ui().normalName, ui().shortName, ui().longName}) {
-    box->setText(QString());
+    PutBoxText(box, QString());
     box->setEnabled(false);
   }
   for (QComboBox* combo : {ui().indieBookings, ui().basedIn}) {
@@ -33,9 +33,9 @@ void Form5::clearOwnControls() {
 void Form5::loadOwnControls(const std::string&, std::optional<std::size_t> i) {
   if (!i) return;
   const SavedGameStore& s = store();
-  ui().normalName->setText(ShowText(s[L::NormalName].read(*i)));
-  ui().shortName->setText(ShowText(s[L::ShortName].read(*i)));
-  ui().longName->setText(ShowText(s[L::LongName].read(*i)));
+  PutBoxText(ui().normalName, ShowText(s[L::NormalName].read(*i)));
+  PutBoxText(ui().shortName, ShowText(s[L::ShortName].read(*i)));
+  PutBoxText(ui().longName, ShowText(s[L::LongName].read(*i)));
   const std::string& indie = s[L::IndieBookings].read(*i);
   ui().indieBookings->setCurrentIndex(indie == "Yes" ? 1 : indie == "No" ? 2 : 0);
   const std::optional<std::size_t> place = ReadBasedIn(s[L::Codeline].read(*i));

@@ -135,7 +135,7 @@ void WrestlerEditorWindow::ClearStats() {
     combo->setEnabled(false);
     combo->setCurrentIndex(0);
   }
-  ui_.wages->setText(QString());
+  PutBoxText(ui_.wages, QString());
   ui_.wages->setEnabled(false);
   ui_.status->setText(QStringLiteral("-"));
   SetColours(ui_.status, Colour::White, std::nullopt);

@@ -108,7 +108,7 @@ void WrestlerEditorWindow::loadRecord(std::size_t i) {
   SetColours(ui_.status, available ? Colour::Green : Colour::Red, std::nullopt);
   ui_.changeStatus->setText(available ? QStringLiteral("-") : QLatin1String(kMakeAvailableCaption));
   ui_.changeStatus->setEnabled(!available);
-  ui_.wages->setText(ShowText(s[L::Wages].read(i)));
+  PutBoxText(ui_.wages, ShowText(s[L::Wages].read(i)));
 }
 
 void WrestlerEditorWindow::ChangeStatusButton_Click() {

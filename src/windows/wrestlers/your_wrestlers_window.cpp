@@ -81,8 +81,8 @@ void Form4::loadOwnControls(const std::string& wrestler, std::optional<std::size
       mom.scroll->setValue(mom.scroll->minimum());
       mom.label->setText(QStringLiteral("-"));
     }
-    ui().wins->setText(ShowText(s[L::WLWins].read(j)));
-    ui().losses->setText(ShowText(s[L::WLLosses].read(j)));
+    PutBoxText(ui().wins, ShowText(s[L::WLWins].read(j)));
+    PutBoxText(ui().losses, ShowText(s[L::WLLosses].read(j)));
   }
   if (!i) return;
 

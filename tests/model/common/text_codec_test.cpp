@@ -22,5 +22,23 @@ TEST(TextCodec, WindowsLettersAndRefusals) {
   EXPECT_EQ(StoreText(QString::fromUtf8("雷")), std::nullopt);
 }
 
+// A folder's name shows as UTF-8 where it is valid UTF-8, and otherwise
+// every byte as Windows-1252; nothing is dropped or replaced.
+TEST(TextCodec, FolderNamesShowAsUtf8OrElseWindows1252) {
+  const struct {
+    const char* bytes;
+    const char16_t* shown;
+  } cases[] = {
+      {"Career", u"Career"},
+      {"K\xC3\xB6ln Career", u"K\u00f6ln Career"},
+      {"Caf\xE9 Career", u"Caf\u00e9 Career"},
+      {"\xE2\x82\xAC \x80", u"\u00e2\u201a\u00ac \u20ac"},  // UTF-8 until the lone byte
+      {"\xEF\xBB\xBF" "BOM", u"\ufeffBOM"},                      // a leading mark is kept
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FolderNameText(c.bytes), QStringView(c.shown).toString()) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace vm

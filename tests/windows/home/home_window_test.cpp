@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/home/home_figures.h"
@@ -181,6 +182,24 @@ TEST_P(EditorTest, OkWithABlankBoxRevertsAndTheMenuWaitsMeanwhile) {
 
   click(button(e.edit));
   EXPECT_EQ(box(e)->text(), stored);
+}
+
+// The second press of a double-click on EDIT is no OK: the figure stays in
+// editing, and nothing is stored or written.
+TEST_P(EditorTest, ADoubleClickOnEditOnlyStartsEditing) {
+  const Editor& e = GetParam();
+  openHome();
+  const SavedGameStore storeBefore = windows().store();
+  // A rewrite of either file would replace this mark.
+  for (std::string_view file : {SaveFile::Promotions, SaveFile::MainData}) {
+    vmtest::WriteBytes(game.path() / "Saved Games" / "Career" / std::string(file), "mark");
+  }
+  doubleClick(button(e.edit));
+  expectEditing(e);
+  EXPECT_EQ(box(e)->text(), QString::fromLatin1(e.stored));
+  EXPECT_EQ(overview(), EditOkGroup::kRevertHint);
+  EXPECT_EQ(windows().store(), storeBefore);
+  EXPECT_EQ(files(), std::make_pair(std::string("mark"), std::string("mark")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorTest, ::testing::Values(kBank, kRating, kMomentum),

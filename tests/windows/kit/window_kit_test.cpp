@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 #include "windows/kit/edit_ok.h"
@@ -120,6 +122,65 @@ TEST_F(KitTest, SelectAllOnFocusSelectsFromTheCursorToTheEnd) {
         EXPECT_EQ(box->cursorPosition(), 6);
       }
     }
+  }
+}
+
+// The program's text stays whole in a box, however long; the player can type
+// and paste only as far as the box's limit, so a longer text can only get
+// shorter until it is within the limit, and then takes typing up to it.
+TEST_F(KitTest, TheTypingLimitHoldsThePlayerButNotTheProgram) {
+  FormWindow window("Test");
+  BuildControls(&window, {{Kind::TextBox, "Box", 120, 120, 3000, 375, "", Colour::Black,
+                           Colour::Silver, Align::Left, 11.25, true, true, 5}});
+  auto* box = window.control<TextBox>("Box");
+  window.show();
+  QGuiApplication::clipboard()->setText("abcdef");
+  const auto paste = [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); };
+  const auto typeAtEnd = [box](const char* keys) {
+    box->end(false);
+    QTest::keyClicks(box, keys);
+  };
+  const struct {
+    const char* what;
+    const char* put;
+    std::function<void()> edit;
+    const char* after;
+  } cases[] = {
+      {"typing after a longer text", "123456789", [&] { typeAtEnd("0"); }, "123456789"},
+      {"typing over part of it", "123456789",
+       [&] {
+         box->setSelection(2, 3);
+         QTest::keyClicks(box, "x");
+       },
+       "126789"},
+      {"pasting over part of it", "123456789",
+       [&] {
+         box->setSelection(0, 6);
+         paste();
+       },
+       "ab789"},
+      {"deleting it down to the limit, then typing", "123456789",
+       [&] {
+         box->end(false);
+         for (int i = 0; i < 5; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+         QTest::keyClicks(box, "xyz");
+       },
+       "1234x"},
+      {"typing after a short text", "12", [&] { typeAtEnd("xyzw"); }, "12xyz"},
+      {"pasting into a short text", "12",
+       [&] {
+         box->setCursorPosition(1);
+         paste();
+       },
+       "1abc2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutBoxText(box, c.put);
+    EXPECT_EQ(box->text(), c.put);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    c.edit();
+    EXPECT_EQ(box->text(), c.after);
   }
 }
 

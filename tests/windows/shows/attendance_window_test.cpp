@@ -1,5 +1,6 @@
 #include "windows/shows/attendance_window.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "model/store/saved_game_store.h"
@@ -218,6 +219,24 @@ TEST_F(AttendanceTest, AFailedWriteIsReportedAndTheFigureIsKeptForTheNextWrite) 
                                                    .set(PL::AShowTvAttendance, "3100")
                                                    .set(PL::BShowAttendancePercent, "60");
                                              }).fileBytes(SaveFile::Promotions));
+}
+
+// The second press of a double-click on EDIT is no OK: the big-show figure
+// does not go through its encoding again (41666 shows as 49999, which would
+// be stored as 41665), and nothing is written.
+TEST_F(AttendanceTest, ADoubleClickOnEditOnlyStartsEditing) {
+  load(AttendanceSave([](PromotionRecord& p) { p.set(PL::BigShowAttendanceBase, "41666"); }));
+  open();
+  const SavedGameStore before = windows().store();
+  const std::filesystem::path file = game.path() / "Saved Games" / "Career" / std::string(SaveFile::Promotions);
+  vmtest::WriteBytes(file, "mark");  // a rewrite would replace it
+  doubleClick(editLabel(4));
+  EXPECT_EQ(editLabel(4)->text(), "OK");
+  EXPECT_FALSE(box(4)->isHidden());
+  EXPECT_EQ(text("BigShowAttTxt"), "49999");
+  EXPECT_FALSE(form().control<LabelButton>("Label11")->isEnabled());
+  EXPECT_EQ(windows().store(), before);
+  EXPECT_EQ(vmtest::ReadBytes(file), "mark");
 }
 
 // A figure longer than its box allows (put in the save by other means) is shown

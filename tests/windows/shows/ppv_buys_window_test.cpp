@@ -108,6 +108,20 @@ TEST_F(PpvBuysTest, ABlankOkRefillsTheBoxAndStoresNothing) {
   EXPECT_EQ(stored(), "31.8841");
 }
 
+// The second press of a double-click on EDIT is no OK: the figure shown
+// (3136 for 1.0000) is not stored back in its coarser form.
+TEST_F(PpvBuysTest, ADoubleClickOnEditOnlyStartsEditing) {
+  load(BuysSave("1.0000"));
+  open();
+  const SavedGameStore before = windows().store();
+  doubleClick(editLabel());
+  EXPECT_EQ(editLabel()->text(), "OK");
+  EXPECT_FALSE(box()->isHidden());
+  EXPECT_FALSE(home()->isEnabled());
+  EXPECT_EQ(windows().store(), before);
+  EXPECT_EQ(stored(), "1.0000");
+}
+
 TEST_F(PpvBuysTest, HomeScreenWritesThePromotionsFileEvenUnchanged) {
   const std::string written = loadWithLfEndings(BuysSave(), SaveFile::Promotions);
   open();

@@ -90,6 +90,39 @@ TEST_F(ChooserTest, LoadsASaveWhoseFolderNameIsNotPlainAscii) {
             QStringLiteral("'%1' Week 9").arg(QString::fromUtf8(name.c_str())));
 }
 
+// A folder whose name is not UTF-8 (copied with the bytes of a Windows-1252
+// name) is listed beside the others with its name read as Windows-1252; its
+// header is read and its save loaded from the folder of that name. A file is
+// no save.
+TEST_F(ChooserTest, ListsAndLoadsASaveWhoseFolderNameIsWindows1252) {
+  const std::string odd = "Caf\xe9 Career";
+  const std::string utf8 = "K\xc3\xb6ln Career";
+  SaveBuilder cafe = withHeader({"BV1", "Cafe details", "05/05/2026", "08:00"});
+  cafe.promotion(std::string(SaveBuilder::kPlayer)).set(PromotionLine::BankBalance, "4321");
+  addSave(cafe, odd);
+  addSave(withHeader({"BV1", "Koln details", "06/06/2026", "09:00"}), utf8);
+  vmtest::WriteBytes(game.path() / "Saved Games" / "notes.txt", "not a save");
+  const QString oddShown = QString::fromUtf8("Caf\xc3\xa9 Career");
+  listSaves();
+  EXPECT_EQ(names(), (QStringList{oddShown, QString::fromUtf8(utf8.c_str())}));
+  EXPECT_EQ(text("SaveNameLbl"), oddShown);
+  EXPECT_EQ(text("LastSavedLbl"), "05/05/2026 at 08:00");
+  EXPECT_EQ(text("DetailsLbl"), "Cafe details");
+  ASSERT_TRUE(loadLabel()->isEnabled());
+
+  click(loadLabel());
+  Form3& home = windows().form3();
+  ASSERT_TRUE(home.isVisible());
+  EXPECT_EQ(home.OverviewLabelText, "'" + oddShown + "' Cafe details");
+  EXPECT_EQ(home.control<QLabel>("BankBalanceLbl")->text(), "$4,321");
+  EXPECT_EQ(windows().saveFolder().path(), game.path() / "Saved Games" / odd);
+
+  click(home.control<LabelButton>("Label11"));  // LOAD A DIFFERENT SAVE
+  combo()->setCurrentIndex(1);
+  EXPECT_EQ(text("DetailsLbl"), "Koln details");
+  EXPECT_TRUE(loadLabel()->isEnabled());
+}
+
 // A 16 MB line shows cut to what a label can show, with "...", in the chooser
 // and on the home screen; the store keeps the line whole.
 TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
@@ -232,7 +265,8 @@ TEST_P(LoadTest, FillsTheHomeScreenAndSwitchesToIt) {
   EXPECT_EQ(home.OverviewLabelText, "'Career' Steel City - Week 3");
   EXPECT_EQ(windows().store()[L::MainData].read(MainDataLine::PromoterRating), c.rating);
   EXPECT_EQ(windows().store()[L::Promotions].length(), 164 * (1 + c.playerRecords.size()));
-  EXPECT_EQ(loadLabel()->cursor().shape(), ButtonCursor().shape());
+  // After its hourglass, LOAD THIS SAVE shows the default pointer.
+  EXPECT_EQ(loadLabel()->cursor().shape(), Qt::ArrowCursor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
