@@ -467,4 +467,51 @@ WriteResult RewriteWinLossFile(const SaveFolder& folder, const SavedGameStore& s
   return RewriteRecordsFile(folder, SaveFile::WinLoss, store, kWinLossLists, store.winLossCount());
 }
 
+namespace {
+
+struct FileWrite {
+  StoreFile file;
+  std::string_view name;
+};
+
+// Each file after those whose lines it may name: the wrestlers, win/loss and
+// momentum files go last.
+constexpr std::array<FileWrite, kStoreFileCount> kWriteOrder = {{
+    {StoreFile::MainData, SaveFile::MainData},
+    {StoreFile::Promotions, SaveFile::Promotions},
+    {StoreFile::Championships, SaveFile::Championships},
+    {StoreFile::TitleHistory, SaveFile::TitleHistory},
+    {StoreFile::Wrestlers, SaveFile::Wrestlers},
+    {StoreFile::WinLoss, SaveFile::WinLoss},
+    {StoreFile::Momentum, SaveFile::Momentum},
+}};
+
+WriteResult RewriteStoreFile(const SaveFolder& folder, const SavedGameStore& store,
+                             const FileWrite& file) {
+  switch (file.file) {
+    case StoreFile::Wrestlers: return RewriteWrestlersFile(folder, store);
+    case StoreFile::WinLoss: return RewriteWinLossFile(folder, store);
+    case StoreFile::MainData: return RewriteListFile(folder, file.name, store[L::MainData]);
+    case StoreFile::Promotions: return RewriteListFile(folder, file.name, store[L::Promotions]);
+    case StoreFile::Championships:
+      return RewriteListFile(folder, file.name, store[L::Championships]);
+    case StoreFile::TitleHistory: return RewriteListFile(folder, file.name, store[L::TitleHistory]);
+    case StoreFile::Momentum: return RewriteListFile(folder, file.name, store[L::Momentum]);
+  }
+  return {};
+}
+
+}  // namespace
+
+WriteResult SaveChanges(SavedGameStore& store, const SaveFolder& folder,
+                        std::initializer_list<StoreFile> changed) {
+  for (StoreFile file : changed) store.markUnsaved(file);
+  for (const FileWrite& file : kWriteOrder) {
+    if (!store.isUnsaved(file.file)) continue;
+    if (WriteResult r = RewriteStoreFile(folder, store, file); !r) return r;
+    store.markSaved(file.file);
+  }
+  return {};
+}
+
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@ namespace vm {
 
 class SavedGameStore;
 class StoreList;
+enum class StoreFile : std::size_t;
 
 // A file operation that failed: which file, and why.
 struct FileError {
@@ -222,5 +224,15 @@ WriteResult RewriteWrestlersFile(const SaveFolder& folder, const SavedGameStore&
 
 // "winloss.bv1" from the four win/loss columns, 4 lines per entry.
 WriteResult RewriteWinLossFile(const SaveFolder& folder, const SavedGameStore& store);
+
+// Writes a change that is already whole in the store: marks the files it
+// changed as unsaved, then rewrites every file the store marks, in the order
+// every save writes them (main data, promotions, championships, title
+// history, wrestlers, win/loss, momentum), each marked saved once written. So
+// a save also writes what an earlier one could not. The first file that
+// cannot be written stops the save and is returned; it and every file after
+// it stay marked.
+WriteResult SaveChanges(SavedGameStore& store, const SaveFolder& folder,
+                        std::initializer_list<StoreFile> changed);
 
 }  // namespace vm

@@ -96,6 +96,14 @@ class SavedGameStore {
   // exists, its momentum line.
   void removeWinLossAt(std::size_t j);
 
+  // The files whose lines here are not yet on disk as they stand: a save
+  // that stopped at a failed write leaves its files marked, and the next save
+  // writes them. A loaded store starts with none.
+  void markUnsaved(StoreFile file) { unsaved_[static_cast<std::size_t>(file)] = true; }
+  void markSaved(StoreFile file) { unsaved_[static_cast<std::size_t>(file)] = false; }
+  bool isUnsaved(StoreFile file) const { return unsaved_[static_cast<std::size_t>(file)]; }
+
+  // The same lines, whatever is marked.
   bool operator==(const SavedGameStore& other) const;
 
  private:
@@ -123,6 +131,7 @@ class SavedGameStore {
   // either way the store holds the same lines.
   mutable std::array<StoreList, kStoreListCount> lists_;
   mutable std::array<std::shared_ptr<const FileBytes>, kStoreFileCount> held_;
+  std::array<bool, kStoreFileCount> unsaved_{};
 };
 
 // The index of the first wrestler whose NormalName equals the name exactly.

@@ -8,7 +8,7 @@ namespace vm {
 
 namespace {
 
-// Runs change(i) for every wrestler i of the player's promotion, then rewrites
+// Runs change(i) for every wrestler i of the player's promotion, then saves
 // the wrestler file.
 template <typename Change>
 WriteResult ChangePlayersWrestlers(SavedGameStore& store, const SaveFolder& folder, Change change) {
@@ -17,7 +17,7 @@ WriteResult ChangePlayersWrestlers(SavedGameStore& store, const SaveFolder& fold
   for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
     if (promotion.read(i) == player) change(i);
   }
-  return RewriteWrestlersFile(folder, store);
+  return SaveChanges(store, folder, {StoreFile::Wrestlers});
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, Wrestl
   return listed;
 }
 
-WriteResult RewriteRosterFiles(const SavedGameStore& store, const SaveFolder& folder) {
-  if (WriteResult r = RewriteWrestlersFile(folder, store); !r) return r;
-  if (WriteResult r = RewriteWinLossFile(folder, store); !r) return r;
-  return RewriteListFile(folder, SaveFile::Momentum, store[L::Momentum]);
+WriteResult SaveRosterFiles(SavedGameStore& store, const SaveFolder& folder, bool withReleaseFiles) {
+  if (withReleaseFiles) {
+    for (StoreFile file : {StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships,
+                           StoreFile::TitleHistory})
+      store.markUnsaved(file);
+  }
+  return SaveChanges(store, folder, {StoreFile::Wrestlers, StoreFile::WinLoss, StoreFile::Momentum});
 }
 
 namespace {
@@ -33,40 +36,21 @@ void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
 }  // namespace
 
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view nameIn, FirstWinLossEntry releaseEntry) {
+                                 std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
-  // His win/loss entries are taken out once the release's files are written,
-  // since only his own files hold them: a deletion stopped by a failed write
-  // before then leaves them in place, and pressed again takes the same two.
-  if (WriteResult r =
-          ReleaseFromPlayerPromotion(store, folder, name, FirstWinLossEntry::LeaveAlone);
-      !r)
-    return r;
-  if (releaseEntry == FirstWinLossEntry::TakeOut) RemoveFirstWinLossEntry(store, name);  // the release's
+  if (ReleaseIsDue(store, name)) ReleaseInStore(store, name);
   RemoveFirstWrestler(store, name);
-  RemoveFirstWinLossEntry(store, name);  // and one more
-  return FinishDeletion(store, folder, WrestlerWindow::Roster);
+  RemoveFirstWinLossEntry(store, name);  // one more besides the release's
+  return SaveRosterFiles(store, folder, true);
 }
 
 WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                 std::string_view nameIn) {
   const std::string name(nameIn);
-  if (WriteResult r = RemoveFromAllPromotions(store, folder, name); !r) return r;
+  RemoveFromAllPromotionsInStore(store, name);
   RemoveFirstWrestler(store, name);
-  return FinishDeletion(store, folder, WrestlerWindow::Others);
-}
-
-// A deletion's last files are those FinishDeletion writes.
-bool DeletionLeftOnlyWrites(const FileError& error, WrestlerWindow window) {
-  const std::string_view file = error.fileName;
-  return file == SaveFile::Wrestlers ||
-         (window == WrestlerWindow::Roster && (file == SaveFile::WinLoss || file == SaveFile::Momentum));
-}
-
-WriteResult FinishDeletion(const SavedGameStore& store, const SaveFolder& folder,
-                           WrestlerWindow window) {
-  return window == WrestlerWindow::Roster ? RewriteRosterFiles(store, folder)
-                                          : RewriteWrestlersFile(folder, store);
+  return SaveChanges(store, folder, {StoreFile::Promotions, StoreFile::Championships,
+                                     StoreFile::TitleHistory, StoreFile::Wrestlers});
 }
 
 }  // namespace vm

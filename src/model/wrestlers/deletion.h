@@ -7,7 +7,6 @@
 
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
-#include "model/wrestlers/release.h"
 
 namespace vm {
 
@@ -20,36 +19,27 @@ enum class WrestlerWindow { Roster, Others };
 std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, WrestlerWindow window);
 
 // Deletes one of the player's wrestlers: releases him from the player's
-// promotion, then removes his first win/loss entry (the release's), the first
-// wrestler of that name and a second win/loss entry of his where there is
-// one, and rewrites "wrestlers.bv1", "winloss.bv1" and "momentum.bv1" after
-// the release's four files. Stops at the first file that cannot be written and
-// returns its error; nothing after that point is changed. `releaseEntry` is
-// LeaveAlone when a release of his that stopped at a failed write has already
-// taken the release's entry out of the store.
+// promotion (unless a release of his is already in the store, as ReleaseIsDue
+// tells), then removes the first wrestler of that name and his first win/loss
+// entry still left (so with the release's, up to two), and saves the seven
+// files (and any file an earlier save left unwritten). The whole deletion is
+// in the store before the first file is written; the first file that cannot
+// be written stops the save and is returned.
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view name,
-                                 FirstWinLossEntry releaseEntry = FirstWinLossEntry::TakeOut);
+                                 std::string_view name);
 
 // Deletes a wrestler of the other-wrestlers window: removes him from every
-// promotion, removes the first wrestler of that name and rewrites
-// "wrestlers.bv1" after the removal's three files. His win/loss entry, momentum
-// line and feuds stay. Stops at the first file that cannot be written.
+// promotion and removes the first wrestler of that name, then saves
+// "promotions.bv1", "championships.bv1", "titlehistory.bv1" and
+// "wrestlers.bv1" (and any file an earlier save left unwritten). His
+// win/loss entry, momentum line and feuds stay. The whole deletion is in the
+// store before the first file is written.
 WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                 std::string_view name);
 
-// Whether a deletion that failed with this error had made every change to
-// the store, so that only its last files are left to write: then it must not
-// run again, since it would take out the next wrestler or entry of the name.
-bool DeletionLeftOnlyWrites(const FileError& error, WrestlerWindow window);
-
-// Writes those last files of a deletion: the wrestler file, and for the
-// roster the win/loss and momentum files after it.
-WriteResult FinishDeletion(const SavedGameStore& store, const SaveFolder& folder,
-                           WrestlerWindow window);
-
-// Rewrites "wrestlers.bv1", "winloss.bv1" and "momentum.bv1", in that order;
-// stops at the first that fails.
-WriteResult RewriteRosterFiles(const SavedGameStore& store, const SaveFolder& folder);
+// Saves "wrestlers.bv1", "winloss.bv1" and "momentum.bv1", after a release's
+// four files when the change released him (and any file an earlier save left
+// unwritten).
+WriteResult SaveRosterFiles(SavedGameStore& store, const SaveFolder& folder, bool withReleaseFiles);
 
 }  // namespace vm

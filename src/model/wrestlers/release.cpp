@@ -98,13 +98,12 @@ void RemoveFirstWinLossEntry(SavedGameStore& store, std::string_view name) {
   if (auto j = FindWinLossIndex(store, name)) store.removeWinLossAt(*j);
 }
 
-WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
-                                       std::string_view nameIn, FirstWinLossEntry entry) {
+void ReleaseInStore(SavedGameStore& store, std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
   ReplaceValets(store, name, WrestlerValue::NoValet, ValetScope::PlayersWrestlers);
 
   // Only his first win/loss entry goes.
-  if (entry == FirstWinLossEntry::TakeOut) RemoveFirstWinLossEntry(store, name);
+  RemoveFirstWinLossEntry(store, name);
 
   const StoreList& main = store[L::MainData];
   for (std::size_t k = 0; k < FeudSlot::Count; ++k) {
@@ -114,11 +113,8 @@ WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& 
       named = named || RefersTo(NameLine::FeudParticipant, main.read(s + p), name);
     if (named) EraseFeudSlot(store, k);
   }
-  if (WriteResult r = RewriteListFile(folder, SaveFile::MainData, store[L::MainData]); !r) return r;
 
   for (std::size_t r : FindPlayerPromotionRecord(store)) ClearPromotionNameSlots(store, r, name);
-  if (WriteResult r = RewriteListFile(folder, SaveFile::Promotions, store[L::Promotions]); !r)
-    return r;
 
   const std::string player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
   ForEachRecord(store[L::Championships], ChampionshipLine::RecordLines, [&](std::size_t c) {
@@ -126,13 +122,26 @@ WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& 
         HoldsTitle(store, c, name))
       VacateChampionship(store, c);
   });
-  return RewriteTitleFiles(store, folder);
 }
 
-WriteResult RewriteTitleFiles(const SavedGameStore& store, const SaveFolder& folder) {
-  if (WriteResult r = RewriteListFile(folder, SaveFile::Championships, store[L::Championships]); !r)
-    return r;
-  return RewriteListFile(folder, SaveFile::TitleHistory, store[L::TitleHistory]);
+WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
+                                       std::string_view name) {
+  ReleaseInStore(store, name);
+  return SaveChanges(store, folder, {StoreFile::MainData, StoreFile::Promotions,
+                                     StoreFile::Championships, StoreFile::TitleHistory});
+}
+
+bool ReleaseIsDue(const SavedGameStore& store, std::string_view name) {
+  const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  const StoreList& names = store[L::NormalName];
+  const StoreList& promotion = store[L::Promotion];
+  bool named = false;
+  for (std::size_t i = 0; i < names.length(); ++i) {
+    if (names.read(i) != name) continue;
+    if (promotion.read(i) == player) return true;
+    named = true;
+  }
+  return !named;
 }
 
 }  // namespace vm

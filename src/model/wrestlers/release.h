@@ -47,21 +47,27 @@ void VacateChampionship(SavedGameStore& store, std::size_t c);
 // Empties feud slot k (0 to 9) and resets its two groups of companion lines.
 void EraseFeudSlot(SavedGameStore& store, std::size_t k);
 
-// Takes the wrestler out of everything tied to the player's promotion and
-// rewrites "maindata.bv1", "promotions.bv1", "championships.bv1" and
-// "titlehistory.bv1", in that order, even when nothing named him. The
-// wrestler, win/loss and momentum files are the caller's to rewrite. Stops at
-// the first file that cannot be written and returns its error; the store then
-// holds the changes made before that write.
-//
-// His first win/loss entry goes too, unless the caller has taken it out
-// already or takes it out itself. Every other change of the release is the
-// same when made twice, so a release run again after a failed write, leaving
-// that entry alone, ends where one run would have.
-enum class FirstWinLossEntry { TakeOut, LeaveAlone };
+// Takes the wrestler out of everything tied to the player's promotion, in
+// the store: the valets of the player's wrestlers that name him, his first
+// win/loss entry (with its momentum line), the feuds that name him, the
+// player's promotion lines that name him and the player's championships he
+// holds.
+void ReleaseInStore(SavedGameStore& store, std::string_view name);
+
+// The release, then a save of "maindata.bv1", "promotions.bv1",
+// "championships.bv1" and "titlehistory.bv1" (and of any file an earlier
+// save left unwritten), even when nothing named him. The wrestler, win/loss
+// and momentum files are the caller's to save.
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
-                                       std::string_view name,
-                                       FirstWinLossEntry entry = FirstWinLossEntry::TakeOut);
+                                       std::string_view name);
+
+// Whether a wrestler leaving the player's promotion under this name is still
+// to be released: true while a wrestler of the name is in the player's
+// promotion, or while no wrestler has the name (lines may still name him);
+// false once every wrestler of the name is outside it, as a release leaves
+// him, so that a CONFIRM or DELETE after a release never takes a second
+// win/loss entry of his.
+bool ReleaseIsDue(const SavedGameStore& store, std::string_view name);
 
 // Takes out the first win/loss entry of that name, with its momentum line
 // where the momentum file has one.
@@ -74,9 +80,5 @@ enum class ValetScope { PlayersWrestlers, OtherWrestlers, Everyone };
 // Sets to the value every Valet line in scope that refers to the wrestler.
 void ReplaceValets(SavedGameStore& store, std::string_view name, std::string_view value,
                    ValetScope scope);
-
-// Rewrites "championships.bv1", then "titlehistory.bv1"; stops at the first
-// that fails.
-WriteResult RewriteTitleFiles(const SavedGameStore& store, const SaveFolder& folder);
 
 }  // namespace vm

@@ -7,20 +7,21 @@
 
 namespace vm {
 
-WriteResult RemoveFromAllPromotions(SavedGameStore& store, const SaveFolder& folder,
-                                    std::string_view nameIn) {
+void RemoveFromAllPromotionsInStore(SavedGameStore& store, std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
   ReplaceValets(store, name, WrestlerValue::NoValet, ValetScope::OtherWrestlers);
-
   ForEachRecord(store[L::Promotions], PromotionLine::RecordLines,
                 [&](std::size_t r) { ClearPromotionNameSlots(store, r, name); });
-  if (WriteResult r = RewriteListFile(folder, SaveFile::Promotions, store[L::Promotions]); !r)
-    return r;
-
   ForEachRecord(store[L::Championships], ChampionshipLine::RecordLines, [&](std::size_t c) {
     if (HoldsTitle(store, c, name)) VacateChampionship(store, c);
   });
-  return RewriteTitleFiles(store, folder);
+}
+
+WriteResult RemoveFromAllPromotions(SavedGameStore& store, const SaveFolder& folder,
+                                    std::string_view name) {
+  RemoveFromAllPromotionsInStore(store, name);
+  return SaveChanges(store, folder,
+                     {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory});
 }
 
 }  // namespace vm

@@ -11,10 +11,13 @@ namespace vm {
 
 // Sets to "no" the valets outside the player's promotion that name him, clears
 // his name slots in every promotion record and vacates every championship he
-// holds, whoever owns it. Rewrites "promotions.bv1", "championships.bv1" and
-// "titlehistory.bv1", in that order, even when nothing named him; leaves the
-// main data, feuds and win/loss entries alone. Stops at the first file that
-// cannot be written and returns its error.
+// holds, whoever owns it, in the store. Leaves the main data, feuds and
+// win/loss entries alone.
+void RemoveFromAllPromotionsInStore(SavedGameStore& store, std::string_view name);
+
+// The removal, then a save of "promotions.bv1", "championships.bv1" and
+// "titlehistory.bv1" (and of any file an earlier save left unwritten), even
+// when nothing named him.
 WriteResult RemoveFromAllPromotions(SavedGameStore& store, const SaveFolder& folder,
                                     std::string_view name);
 

@@ -1,36 +1,28 @@
 #include "model/wrestlers/rename.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "model/store/save_layout.h"
 #include "model/wrestlers/release.h"
 
 namespace vm {
 
-WriteResult RenameWrestlerReferences(SavedGameStore& store, const SaveFolder& folder,
-                                     std::span<const std::string> oldNamesIn,
-                                     std::string_view newNameIn) {
-  // Any of the names may live in the store.
-  const std::vector<std::string> oldNames(oldNamesIn.begin(), oldNamesIn.end());
+void RenameReferencesInStore(SavedGameStore& store, std::string_view oldNameIn,
+                             std::string_view newNameIn) {
+  // Either name may live in the store.
+  const std::string oldName(oldNameIn);
   const std::string newName(newNameIn);
   auto renameLine = [&](StoreList& list, std::size_t index, NameLine kind) {
-    const std::string& text = list.read(index);
-    if (std::any_of(oldNames.begin(), oldNames.end(),
-                    [&](const std::string& old) { return RefersTo(kind, text, old); }))
-      list.set(index, newName);
+    if (RefersTo(kind, list.read(index), oldName)) list.set(index, newName);
   };
 
-  for (const std::string& oldName : oldNames)
-    ReplaceValets(store, oldName, newName, ValetScope::Everyone);
+  ReplaceValets(store, oldName, newName, ValetScope::Everyone);
 
   StoreList& promotions = store[L::Promotions];
   ForEachRecord(promotions, PromotionLine::RecordLines, [&](std::size_t r) {
     for (const PromotionNameSlot& slot : kPromotionNameSlots)
       renameLine(promotions, r + slot.line, slot.kind);
   });
-  if (WriteResult r = RewriteListFile(folder, SaveFile::Promotions, promotions); !r) return r;
 
   StoreList& titles = store[L::Championships];
   ForEachRecord(titles, ChampionshipLine::RecordLines, [&](std::size_t c) {
@@ -45,7 +37,13 @@ WriteResult RenameWrestlerReferences(SavedGameStore& store, const SaveFolder& fo
         renameLine(titles, c + line, NameLine::TitleMember);
     }
   });
-  return RewriteTitleFiles(store, folder);
+}
+
+WriteResult RenameWrestlerReferences(SavedGameStore& store, const SaveFolder& folder,
+                                     std::string_view oldName, std::string_view newName) {
+  RenameReferencesInStore(store, oldName, newName);
+  return SaveChanges(store, folder,
+                     {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory});
 }
 
 }  // namespace vm

@@ -1,7 +1,6 @@
 #include "model/wrestlers/wrestler_edit.h"
 
 #include <optional>
-#include <vector>
 
 #include "model/store/save_layout.h"
 #include "model/wrestlers/deletion.h"
@@ -79,10 +78,14 @@ void WriteRosterWinLoss(SavedGameStore& store, std::size_t i, const std::string&
 }  // namespace
 
 WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                  std::string_view nameIn, const RosterWrestlerEdit& edit,
-                                  FirstWinLossEntry entry) {
+                                  std::string_view nameIn, const RosterWrestlerEdit& edit) {
   const std::string name(nameIn);  // the caller's text may live in the store
   const EditedWrestler& e = edit.common;
+  // Asked before his promotion is written: the release is due while he is
+  // still the player's.
+  const bool releases =
+      e.promotion != store[L::MainData].read(MainDataLine::PlayerPromotionName) &&
+      ReleaseIsDue(store, name);
   if (auto found = FindWrestlerIndex(store, name)) {
     const std::size_t i = *found;
     WriteRatings(store, i, e);
@@ -92,19 +95,12 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
     WriteRosterWinLoss(store, i, name, edit);
     WriteContractAndStatus(store, i, e, RoleCode(edit.role));
   }
-  if (RosterConfirmReleases(store, edit)) {
-    if (WriteResult r = ReleaseFromPlayerPromotion(store, folder, name, entry); !r) return r;
-  }
-  return RewriteRosterFiles(store, folder);
-}
-
-bool RosterConfirmReleases(const SavedGameStore& store, const RosterWrestlerEdit& edit) {
-  return edit.common.promotion != store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  if (releases) ReleaseInStore(store, name);
+  return SaveRosterFiles(store, folder, releases);
 }
 
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view nameIn, const OtherWrestlerEdit& edit,
-                                 std::span<const std::string> renamedFrom) {
+                                 std::string_view nameIn, const OtherWrestlerEdit& edit) {
   const std::string name(nameIn);
   const EditedWrestler& e = edit.common;
   if (auto found = FindWrestlerIndex(store, name)) {
@@ -122,16 +118,10 @@ WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder
     store[L::ShortName].set(i, edit.shortName);
     store[L::LongName].set(i, edit.longName);
   }
-  std::vector<std::string> oldNames;
-  for (const std::string& earlier : renamedFrom) {
-    if (earlier != edit.normalName) oldNames.push_back(earlier);
-  }
-  if (edit.normalName != name) oldNames.push_back(name);
-  if (!oldNames.empty()) {
-    if (WriteResult r = RenameWrestlerReferences(store, folder, oldNames, edit.normalName); !r)
-      return r;
-  }
-  return RewriteWrestlersFile(folder, store);
+  if (edit.normalName == name) return SaveChanges(store, folder, {StoreFile::Wrestlers});
+  RenameReferencesInStore(store, name, edit.normalName);
+  return SaveChanges(store, folder, {StoreFile::Promotions, StoreFile::Championships,
+                                     StoreFile::TitleHistory, StoreFile::Wrestlers});
 }
 
 }  // namespace vm

@@ -5,13 +5,11 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
-#include "model/wrestlers/release.h"
 
 namespace vm {
 
@@ -86,34 +84,24 @@ struct OtherWrestlerEdit {
 // the gender, with the genders of all his win/loss entries, only when it
 // changed; wins, losses and momentum at every win/loss entry of his (momentum
 // only where the momentum file has a line for the entry). When the promotion
-// chosen is not the player's, releases him (four files), then rewrites
-// "wrestlers.bv1", "winloss.bv1" and "momentum.bv1". Stops at the first file
-// that cannot be written and returns its error.
-//
-// The release takes his first win/loss entry out of the store before it
-// writes anything, so a confirm that failed after that must, pressed again,
-// leave his next entry alone: the caller says so with LeaveAlone.
+// chosen is not the player's, releases him, unless a release of his is
+// already in the store (ReleaseIsDue). Then saves the files: those of the
+// release, if there was one, then "wrestlers.bv1", "winloss.bv1" and
+// "momentum.bv1", with any file an earlier save left unwritten. The whole
+// change is in the store before the first file is written; the first file
+// that cannot be written stops the save and is returned, so a CONFIRM pressed
+// again has nothing left to change and only writes.
 WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                  std::string_view name, const RosterWrestlerEdit& edit,
-                                  FirstWinLossEntry entry = FirstWinLossEntry::TakeOut);
-
-// Whether a roster confirm of these values that failed had already taken the
-// wrestler's first win/loss entry out of the store: it releases him.
-bool RosterConfirmReleases(const SavedGameStore& store, const RosterWrestlerEdit& edit);
+                                  std::string_view name, const RosterWrestlerEdit& edit);
 
 // Saves the other-wrestlers window's wrestler called name: writes the values,
 // names, indie bookings and based-in tag into the first wrestler of that name
 // (nothing when there is none). When the Normal Name changed, renames his
-// references (three files), then rewrites "wrestlers.bv1". Stops at the first
-// file that cannot be written and returns its error.
-//
-// A confirm that renamed him and failed has already given him his new name in
-// the store, while some of his references may still hold an earlier one. The
-// next confirm finishes that rename: the caller passes the names he had before
-// (`renamedFrom`), and every reference holding one of them, or `name` when the
-// Normal Name changed again, gets the Normal Name before "wrestlers.bv1".
+// references. Then saves "promotions.bv1", "championships.bv1" and
+// "titlehistory.bv1" (on a rename) and "wrestlers.bv1", with any file an
+// earlier save left unwritten. The whole change is in the store before the
+// first file is written.
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
-                                 std::string_view name, const OtherWrestlerEdit& edit,
-                                 std::span<const std::string> renamedFrom = {});
+                                 std::string_view name, const OtherWrestlerEdit& edit);
 
 }  // namespace vm

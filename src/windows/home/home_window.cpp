@@ -96,19 +96,17 @@ void Form3::addFigureEditors() {
     // The bank balance keeps its caption when the figure found no record of
     // the player's; the momentum shows what was typed all the same.
     bool captionOnlyWhenStored;
-    std::string_view file;
-    L list;
+    StoreFile file;
   };
   static const Figure kFigures[] = {
       {"EditLbl1", "BankBalanceTxt", "BankBalanceLbl", std::nullopt, std::nullopt,
        kBankBalanceMessage, StoredBankBalance, StoreBankBalance, BankBalanceCaption, true,
-       SaveFile::Promotions, L::Promotions},
+       StoreFile::Promotions},
       {"EditLbl2", "PromoterRatingTxt", "PromoterRatinglbl", 1, 100, kPromoterRatingMessage,
-       StoredPromoterRating, StorePromoterRating, PercentCaption, false, SaveFile::MainData,
-       L::MainData},
+       StoredPromoterRating, StorePromoterRating, PercentCaption, false, StoreFile::MainData},
       {"EditLbl3", "PromMomentumTxt", "PromMomentumlbl", 0, 100, kMomentumMessage,
        StoredPromotionMomentum, StorePromotionMomentum, PercentCaption, false,
-       SaveFile::Promotions, L::Promotions},
+       StoreFile::Promotions},
   };
   for (const Figure& figure : kFigures) {
     editors_->addRow({
@@ -124,7 +122,7 @@ void Form3::addFigureEditors() {
           if (figure.store(store, typed) || !figure.captionOnlyWhenStored) {
             control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
           }
-          return RewriteListFile(windows_.saveFolder(), figure.file, store[figure.list]);
+          return SaveChanges(store, windows_.saveFolder(), {figure.file});
         },
     });
   }

@@ -101,7 +101,7 @@ void Form6::Open() {
 
 WriteResult Form6::storeFigure(Attendance row, const std::string& typed) {
   if (StoreAttendance(windows_.store(), row, typed)) showFigure(row, typed);
-  return RewriteListFile(windows_.saveFolder(), SaveFile::Promotions, windows_.store()[L::Promotions]);
+  return SaveChanges(windows_.store(), windows_.saveFolder(), {StoreFile::Promotions});
 }
 
 void Form6::Label11_Click() { windows_.BackToHome(this); }

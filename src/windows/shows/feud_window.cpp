@@ -158,6 +158,6 @@ void Form7::MakeWarmButton_Click() {
   showView();
 }
 
-void Form7::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::MainData, L::MainData); }
+void Form7::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::MainData); }
 
 }  // namespace vm

@@ -66,6 +66,6 @@ void Form8::Open() {
   SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
-void Form8::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::Promotions, L::Promotions); }
+void Form8::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::Promotions); }
 
 }  // namespace vm

@@ -23,8 +23,8 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
 
 QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
 
-void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list) {
-  const WriteResult written = RewriteListFile(windows.saveFolder(), fileName, windows.store()[list]);
+void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file) {
+  const WriteResult written = SaveChanges(windows.store(), windows.saveFolder(), {file});
   if (!written) {
     windows.dialogs().warn(WriteFailureText(written.error()));
     return;

@@ -38,9 +38,10 @@ inline const QString kBuysOrViewersMessage =
 // A figure written with one of the masks.
 QString MaskedText(double value, Mask mask);
 
-// HOME SCREEN of a window that writes its file when left: the file is
-// rewritten from its list, then the home screen is shown. A failed write is
-// reported and the player stays in the window with nothing lost.
-void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list);
+// HOME SCREEN of a window that writes its file when left: the file is saved
+// (with any file an earlier save left unwritten), then the home screen is
+// shown. A failed write is reported and the player stays in the window with
+// nothing lost.
+void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file);
 
 }  // namespace vm

@@ -97,6 +97,6 @@ void Form9::Open() {
   SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
-void Form9::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::Promotions, L::Promotions); }
+void Form9::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::Promotions); }
 
 }  // namespace vm

@@ -5,18 +5,12 @@
 #include "model/common/text_codec.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
-#include "model/wrestlers/rename.h"
 #include "windows/kit/window_host.h"
 
 namespace vm {
 
 Form5::Form5(WindowHost& windows) : WrestlerEditorWindow("Form5", WrestlerWindow::Others, windows) {
   setBackground(Picture("form5"));
-}
-
-void Form5::Open() {
-  unfinishedRenames_.clear();
-  WrestlerEditorWindow::Open();
 }
 
 void Form5::clearOwnControls() {
@@ -68,34 +62,11 @@ WriteResult Form5::saveEdits(const std::string& wrestler, EditedWrestler common)
                                .longName = Bytes(ui().longName->text()),
                                .indieBookings = Bytes(ui().indieBookings->currentText()),
                                .basedIn = Bytes(ui().basedIn->currentText())};
-  std::vector<std::string> renamedFrom;
-  if (auto unfinished = unfinishedRenames_.extract(wrestler))
-    renamedFrom = std::move(unfinished.mapped());
-  WriteResult result = ConfirmOtherWrestler(store(), windows().saveFolder(), wrestler, edit,
-                                            renamedFrom);
-  const bool renamed = edit.normalName != wrestler;
-  if (!result && (renamed || !renamedFrom.empty())) {
-    // Until every file is written, his references may hold any name he had.
-    renamedFrom.push_back(wrestler);
-    std::erase(renamedFrom, edit.normalName);
-    unfinishedRenames_[edit.normalName] = std::move(renamedFrom);
-  }
+  WriteResult result = ConfirmOtherWrestler(store(), windows().saveFolder(), wrestler, edit);
   // The store now knows him by his new name, whether or not every file could
   // be written; the list follows, so that it never offers a name nobody has.
-  if (renamed) renameListEntry(ui().normalName->text());
+  if (edit.normalName != wrestler) renameListEntry(ui().normalName->text());
   return result;
-}
-
-WriteResult Form5::deleteWrestler(const std::string& wrestler) {
-  const auto unfinished = unfinishedRenames_.find(wrestler);
-  if (unfinished != unfinishedRenames_.end()) {
-    // His references that still hold an earlier name of his are his too.
-    const SaveFolder& folder = windows().saveFolder();
-    if (WriteResult r = RenameWrestlerReferences(store(), folder, unfinished->second, wrestler); !r)
-      return r;
-    unfinishedRenames_.erase(unfinished);
-  }
-  return WrestlerEditorWindow::deleteWrestler(wrestler);
 }
 
 QString Form5::nobodyToList() const { return QStringLiteral("No other wrestlers found!"); }

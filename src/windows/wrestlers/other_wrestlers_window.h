@@ -3,11 +3,8 @@
 // place.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "windows/wrestlers/wrestler_editor.h"
 
@@ -18,8 +15,6 @@ class Form5 : public WrestlerEditorWindow {
  public:
   explicit Form5(WindowHost& windows);
 
-  void Open() override;
-
  protected:
   void clearOwnControls() override;
   void loadOwnControls(const std::string& wrestler, std::optional<std::size_t> i) override;
@@ -28,14 +23,6 @@ class Form5 : public WrestlerEditorWindow {
   void readOwnEntries(WrestlerEntries& entries) const override;
   WriteResult saveEdits(const std::string& wrestler, EditedWrestler common) override;
   QString nobodyToList() const override;
-  WriteResult deleteWrestler(const std::string& wrestler) override;
-
- private:
-  // Wrestlers whose rename by CONFIRM stopped at a failed write, by the name
-  // they have now, with the names they had before: some of their references
-  // may still hold one of those, so the next CONFIRM or DELETE of him carries
-  // them over first.
-  std::map<std::string, std::vector<std::string>, std::less<>> unfinishedRenames_;
 };
 
 }  // namespace vm

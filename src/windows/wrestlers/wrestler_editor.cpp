@@ -103,7 +103,6 @@ void WrestlerEditorWindow::fillPromotions() {
 }
 
 void WrestlerEditorWindow::Open() {
-  unfinishedDeletion_.reset();  // the list is the store's again
   fillList();
   fillExpireYears();
   fillPromotions();
@@ -289,11 +288,6 @@ void WrestlerEditorWindow::Label27_Click() {
   ui_.home->setEnabled(true);
 }
 
-WriteResult WrestlerEditorWindow::deleteWrestler(const std::string& wrestler) {
-  return which_ == WrestlerWindow::Roster ? DeleteRosterWrestler(store(), windows_.saveFolder(), wrestler)
-                                          : DeleteOtherWrestler(store(), windows_.saveFolder(), wrestler);
-}
-
 void WrestlerEditorWindow::DeleteWrestlerLbl_Click() {
   if (!dialogs().ask(QStringLiteral("Completely delete all trace of this wrestler from your save "
                                     "and vacate any Championship they hold?"))) {
@@ -305,21 +299,13 @@ void WrestlerEditorWindow::DeleteWrestlerLbl_Click() {
     const HourglassCursor hourglass(ui_.deleteButton, ButtonCursor());
     const std::string wrestler = name();
     const SaveFolder& folder = windows_.saveFolder();
-    if (unfinishedDeletion_ == wrestler) {
-      // Pressed again after only his own files failed: he is already gone
-      // from the store, and what is left is to write them.
-      result = FinishDeletion(store(), folder, which_);
-    } else {
-      result = deleteWrestler(wrestler);
-    }
-    if (result) {
-      unfinishedDeletion_.reset();
-      fillList();
-      ClearStats();
-      enableBrowsing(ui_.list->count() > 0);
-    } else if (DeletionLeftOnlyWrites(result.error(), which_)) {
-      unfinishedDeletion_ = wrestler;
-    }
+    result = which_ == WrestlerWindow::Roster ? DeleteRosterWrestler(store(), folder, wrestler)
+                                              : DeleteOtherWrestler(store(), folder, wrestler);
+    // He is gone from the store even when a file could not be written (a
+    // later save writes it), so the list is the store's again either way.
+    fillList();
+    ClearStats();
+    enableBrowsing(ui_.list->count() > 0);
   }
   if (!result) {
     showFailure(result);

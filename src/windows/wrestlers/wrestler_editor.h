@@ -85,8 +85,6 @@ class WrestlerEditorWindow : public FormWindow {
   virtual WriteResult saveEdits(const std::string& wrestler, EditedWrestler common) = 0;
   // What the window says when it opens with nobody to list.
   virtual QString nobodyToList() const = 0;
-  // DELETE's deletion of the wrestler; the first failed write.
-  virtual WriteResult deleteWrestler(const std::string& wrestler);
 
   const EditorControls& ui() const { return ui_; }
   WindowHost& windows() const { return windows_; }
@@ -136,9 +134,6 @@ class WrestlerEditorWindow : public FormWindow {
   WrestlerWindow which_;
   WindowHost& windows_;
   EditorControls ui_;
-  // The wrestler whose deletion failed at his own files: still listed, but
-  // gone from the store, with only those files left to write.
-  std::optional<std::string> unfinishedDeletion_;
 };
 
 }  // namespace vm

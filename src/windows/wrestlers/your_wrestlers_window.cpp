@@ -28,11 +28,6 @@ Form4::Form4(WindowHost& windows) : WrestlerEditorWindow("Form4", WrestlerWindow
   connectBar(ui().momentum, &Form4::MomScroll_Change);
 }
 
-void Form4::Open() {
-  unfinishedRelease_.reset();
-  WrestlerEditorWindow::Open();
-}
-
 void Form4::CondScroll_Change() { ScrollValueLabel(ui().cond); }
 void Form4::MoraleScroll_Change() { ScrollValueLabel(ui().morale); }
 void Form4::MomScroll_Change() { ScrollValueLabel(ui().momentum); }
@@ -139,26 +134,7 @@ WriteResult Form4::saveEdits(const std::string& wrestler, EditedWrestler common)
                                 .wins = Bytes(ui().wins->text()),
                                 .losses = Bytes(ui().losses->text()),
                                 .momentum = NumberText(ui().momentum.scroll->value())};
-  const FirstWinLossEntry entry = unfinishedRelease_ == wrestler ? FirstWinLossEntry::LeaveAlone
-                                                                 : FirstWinLossEntry::TakeOut;
-  WriteResult result = ConfirmRosterWrestler(store(), windows().saveFolder(), wrestler, edit, entry);
-  if (result) {
-    unfinishedRelease_.reset();
-  } else if (RosterConfirmReleases(store(), edit)) {
-    unfinishedRelease_ = wrestler;
-  }
-  return result;
-}
-
-WriteResult Form4::deleteWrestler(const std::string& wrestler) {
-  const FirstWinLossEntry entry = unfinishedRelease_ == wrestler ? FirstWinLossEntry::LeaveAlone
-                                                                 : FirstWinLossEntry::TakeOut;
-  WriteResult result = DeleteRosterWrestler(store(), windows().saveFolder(), wrestler, entry);
-  // Once the deletion has taken his entries out, the release is done with.
-  if (result || DeletionLeftOnlyWrites(result.error(), WrestlerWindow::Roster)) {
-    unfinishedRelease_.reset();
-  }
-  return result;
+  return ConfirmRosterWrestler(store(), windows().saveFolder(), wrestler, edit);
 }
 
 QString Form4::nobodyToList() const {

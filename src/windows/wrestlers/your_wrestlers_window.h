@@ -15,8 +15,6 @@ class Form4 : public WrestlerEditorWindow {
  public:
   explicit Form4(WindowHost& windows);
 
-  void Open() override;
-
   void Label3_Click();  // MAKE ALL HAPPY
   void Label5_Click();  // MAKE ALL AVAILABLE
   void CondScroll_Change();
@@ -33,13 +31,6 @@ class Form4 : public WrestlerEditorWindow {
   void readOwnEntries(WrestlerEntries& entries) const override;
   WriteResult saveEdits(const std::string& wrestler, EditedWrestler common) override;
   QString nobodyToList() const override;
-  WriteResult deleteWrestler(const std::string& wrestler) override;
-
- private:
-  // The wrestler whose release by CONFIRM failed at a write: his first
-  // win/loss entry is already out of the store, so the next try, by CONFIRM
-  // or by DELETE, leaves the one that is first now.
-  std::optional<std::string> unfinishedRelease_;
 };
 
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "model/wrestlers/operation_fixture.h"
+#include "model/wrestlers/release.h"
 #include "support/case_name.h"
 
 namespace vm {
@@ -83,22 +84,21 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
 TEST_F(DeletionTest, DeletingAfterAFailedReleaseTakesOnlyTheEntriesStillDue) {
   const SaveBuilder save = RosterWithAce(3);
   use(save);
+  store[L::Promotion].set(1, "Rival Pro");  // as the CONFIRM that released him set it
   failAt = kReleaseFiles.back();
   ASSERT_FALSE(ReleaseFromPlayerPromotion(store, *folder, kAce).ok());
   failAt.reset();
   written.clear();
-  const WriteResult result =
-      DeleteRosterWrestler(store, *folder, kAce, FirstWinLossEntry::LeaveAlone);
+  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
   ASSERT_TRUE(result.ok()) << result.error().describe("write");
   expectSave(AceDeleted(save, 3), Then(kReleaseFiles, kRosterFiles));
 }
 
-// After a write fault the player can press DELETE again. The editor runs the
-// deletion again, or, when only the wrestler's own files failed (he is gone
-// from the store by then), just writes them. Whichever file failed, the retry
-// ends where one clean deletion ends, even with a second wrestler of the same
-// name, who must not be taken for the first.
-TEST_F(DeletionTest, ARetryAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
+// A deletion stopped by a write fault is whole in the store already: the next
+// save, whatever it is, writes the files it left, and they end where one
+// clean deletion ends, even with a second wrestler of the same name, who
+// must not be taken for the first.
+TEST_F(DeletionTest, TheSaveAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
   SaveBuilder roster = RosterWithAce(3);
   roster.wrestler(kAce).set(L::ShortName, "Second");
   SaveBuilder others;
@@ -119,29 +119,26 @@ TEST_F(DeletionTest, ARetryAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
        Then(kReferenceFiles, {"wrestlers.bv1"})},
   };
   for (const auto& c : cases) {
-    auto remove = [&] {
-      return c.window == WrestlerWindow::Roster ? DeleteRosterWrestler(store, *folder, c.name)
-                                                : DeleteOtherWrestler(store, *folder, c.name);
-    };
     for (std::size_t k = 0; k < c.files.size(); ++k) {
       SCOPED_TRACE(c.name + " failing at " + c.files[k]);
       use(c.save);
       written.clear();
       failAt = c.files[k];
-      const WriteResult failed = remove();
+      const WriteResult failed = c.window == WrestlerWindow::Roster
+                                     ? DeleteRosterWrestler(store, *folder, c.name)
+                                     : DeleteOtherWrestler(store, *folder, c.name);
       ASSERT_FALSE(failed.ok());
       failAt.reset();
-      const bool onlyWrites = DeletionLeftOnlyWrites(failed.error(), c.window);
-      const WriteResult retried =
-          onlyWrites ? FinishDeletion(store, *folder, c.window) : remove();
-      ASSERT_TRUE(retried.ok());
-      // What the retry wrote: everything again, or all of his own files.
+      expectStore(c.expected);
+      // A save of the wrestlers' morale writes the files left too.
+      ASSERT_TRUE(SaveChanges(store, *folder, {StoreFile::Wrestlers}).ok());
       const std::vector<std::string> attempt(c.files.begin(), c.files.begin() + k + 1);
-      const std::vector<std::string> again(
-          onlyWrites ? c.files.begin() + (c.window == WrestlerWindow::Roster ? 4 : 3)
-                     : c.files.begin(),
-          c.files.end());
-      expectSave(c.expected, Then(attempt, again));
+      // The files left, and the wrestler file, which the later save writes anyway.
+      std::vector<std::string> left;
+      for (std::size_t f = 0; f < c.files.size(); ++f) {
+        if (f >= k || c.files[f] == "wrestlers.bv1") left.push_back(c.files[f]);
+      }
+      expectSave(c.expected, Then(attempt, left));
     }
   }
 }
@@ -196,7 +193,7 @@ TEST_F(DeletionTest, ANameNoWrestlerHasRemovesNothingYetRewritesTheFiles) {
   expectSave(save, Then(kReleaseFiles, kRosterFiles));
 }
 
-TEST_F(DeletionTest, AFailedReleaseLeavesTheWrestlerAndHisEntriesInTheStore) {
+TEST_F(DeletionTest, AFailedWriteLeavesTheWholeDeletionInTheStore) {
   SaveBuilder save;
   save.wrestler(kAce);
   save.winLoss(kAce, "Male", "1", "1").winLoss(kAce, "Male", "2", "2");
@@ -205,9 +202,12 @@ TEST_F(DeletionTest, AFailedReleaseLeavesTheWrestlerAndHisEntriesInTheStore) {
   const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().fileName, "promotions.bv1");
-  EXPECT_EQ(FindWrestlerIndex(store, kAce), 0u);
-  EXPECT_EQ(store.winLossCount(), 2u);
+  EXPECT_FALSE(FindWrestlerIndex(store, kAce));
+  EXPECT_EQ(store.winLossCount(), 0u);
   EXPECT_EQ(onDisk("wrestlers.bv1"), save.fileBytes("wrestlers.bv1"));
+  for (StoreFile file : {StoreFile::MainData, StoreFile::Promotions, StoreFile::Wrestlers,
+                         StoreFile::WinLoss, StoreFile::Momentum})
+    EXPECT_EQ(store.isUnsaved(file), file != StoreFile::MainData) << static_cast<int>(file);
 }
 
 TEST(ListedWrestlerNames, EachWindowsWrestlersInStoreOrder) {

@@ -97,25 +97,28 @@ const NameOperation kNameOperations[] = {
      vmtest::Then(kReferenceFiles, {"wrestlers.bv1"})},
 };
 
-// EveryNameLineHolds(name) with the wrestler of that name (in another
-// promotion) and a win/loss entry of his, and what each operation on that
-// name leaves of it. Each kind of line holds a text of its own for an empty
+// EveryNameLineHolds(name) with the wrestler of that name (the player's for
+// the operations of the roster window, which release only the player's
+// wrestlers, in another promotion for the others) and a win/loss entry of
+// his, and what each operation on that name leaves of it. Each kind of line holds a text of its own for an empty
 // place: "no" a valet, "NA" a promotion's single line, "-" its list lines,
 // "Vacant" a singles title's holder, and the empty text the pair and single
 // lines, title members and feud participants; the empty text names nobody in
 // any of them. A line that holds his name refers to him unless his name is
 // that line's own empty place.
-SaveBuilder NameLinesSave(const std::string& name) {
+bool RosterOperation(const std::string& op) { return op == "release" || op == "roster deletion"; }
+
+SaveBuilder NameLinesSave(const std::string& op, const std::string& name) {
   SaveBuilder save = vmtest::EveryNameLineHolds(name);
-  save.wrestler(name, "Rival Pro");
+  save.wrestler(name, RosterOperation(op) ? vmtest::kPlayer : "Rival Pro");
   save.winLoss(name, "Male", "2", "3", "20");
   return save;
 }
 
 SaveBuilder AfterNameOperation(const std::string& op, const std::string& name) {
-  SaveBuilder e = NameLinesSave(name);
+  SaveBuilder e = NameLinesSave(op, name);
   const bool rename = op == "rename";
-  const bool release = op == "release" || op == "roster deletion";
+  const bool release = RosterOperation(op);
   const bool removal = op == "removal" || op == "other deletion";
   auto refers = [&](std::string_view emptyPlace) { return !name.empty() && name != emptyPlace; };
   // Sets the line to the new name, or clears it to its empty place.
@@ -177,7 +180,7 @@ TEST_F(RenameTest, EachKindOfLineKeepsItsOwnEmptyPlaceAndActsOnHisName) {
   for (const NameOperation& op : kNameOperations) {
     for (const std::string name : {"", "no", "NA", "-", "Vacant"}) {
       SCOPED_TRACE(std::string(op.name) + " of \"" + name + "\"");
-      use(NameLinesSave(name));
+      use(NameLinesSave(op.name, name));
       written.clear();
       ASSERT_TRUE(op.run(store, *folder, name).ok());
       expectSave(AfterNameOperation(op.name, name), op.files);

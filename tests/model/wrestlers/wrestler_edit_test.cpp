@@ -83,9 +83,8 @@ class RosterConfirmTest : public vmtest::OperationTest {
     kept.momentum = "77";
     return expected;
   }
-  void confirm(const RosterWrestlerEdit& edit, std::string_view name = kAce,
-               FirstWinLossEntry entry = FirstWinLossEntry::TakeOut) {
-    const WriteResult result = ConfirmRosterWrestler(store, *folder, name, edit, entry);
+  void confirm(const RosterWrestlerEdit& edit, std::string_view name = kAce) {
+    const WriteResult result = ConfirmRosterWrestler(store, *folder, name, edit);
     ASSERT_TRUE(result.ok()) << result.error().describe("write");
   }
 };
@@ -128,10 +127,11 @@ TEST_F(RosterConfirmTest, AnotherPromotionWritesFirstThenReleasesHim) {
 }
 
 // After a write fault the editor stays in edit mode and the player can press
-// CONFIRM again; the editor then tells the confirm to leave his first entry
-// alone. Whichever file failed, the retry must end where one clean confirm
-// ends: in particular his second win/loss entry must not be taken for the
-// first, which the failed attempt already took out of the store.
+// CONFIRM again. The failed confirm made the whole change in the store, so the
+// retry has nothing left to change and only writes. Whichever file failed, it
+// must end where one clean confirm ends: in particular his second win/loss
+// entry must not be taken for the first, which the failed attempt already
+// took out of the store.
 TEST_F(RosterConfirmTest, ARetryAfterAFailedWriteEndsWhereOneCleanConfirmEnds) {
   const SaveBuilder before = save();
   const SaveBuilder expected = ReleasedToFreeAgent(before);
@@ -142,28 +142,33 @@ TEST_F(RosterConfirmTest, ARetryAfterAFailedWriteEndsWhereOneCleanConfirmEnds) {
     written.clear();
     failAt = files[k];
     EXPECT_FALSE(ConfirmRosterWrestler(store, *folder, kAce, RosterEdit("Free Agent")).ok());
-    EXPECT_TRUE(RosterConfirmReleases(store, RosterEdit("Free Agent")));
+    expectStore(expected);
     failAt.reset();
-    confirm(RosterEdit("Free Agent"), kAce, FirstWinLossEntry::LeaveAlone);
+    confirm(RosterEdit("Free Agent"));
     std::vector<std::string> attempts(files.begin(), files.begin() + k + 1);
-    expectSave(expected, Then(attempts, files));
+    // The files left, and his own files, which the retry saves anyway.
+    std::vector<std::string> retry;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      if (f >= k || f >= kReleaseFiles.size()) retry.push_back(files[f]);
+    }
+    expectSave(expected, Then(attempts, retry));
   }
 }
 
-// Without a failed write before, a release always takes his first entry,
-// even when the first wrestler of the name is already outside the player's
-// promotion.
-TEST_F(RosterConfirmTest, AWrestlerReleasedAgainLosesHisNextEntry) {
+// Once a release of his is in the store, he is no longer the player's: a
+// CONFIRM of him (still listed until the window is opened again) to yet
+// another promotion releases nothing more, and his next entry stays.
+TEST_F(RosterConfirmTest, AWrestlerAlreadyReleasedKeepsHisNextEntry) {
   const SaveBuilder before = save();
   use(before);
   confirm(RosterEdit("Free Agent"));
-  confirm(RosterEdit("Rival Pro"));  // still listed, picked and released again
+  written.clear();
+  confirm(RosterEdit("Rival Pro"));  // still listed, picked and confirmed again
 
   SaveBuilder expected = ReleasedToFreeAgent(before);
   expected.wrestlers()[0].set(L::Promotion, "Rival Pro").set(L::Expires, "June 2027");
-  expected.winLosses().pop_back();
-  EXPECT_EQ(store[L::WLNames].items(), (std::vector<std::string>{"Bea Stone"}));
-  expectStore(expected);
+  EXPECT_EQ(store[L::WLNames].items(), (std::vector<std::string>{"Bea Stone", kAce}));
+  expectSave(expected, kRosterFiles);
 }
 
 TEST_F(RosterConfirmTest, AShareOfHisNameOutsideThePlayersPromotionDoesNotSpareHisEntry) {

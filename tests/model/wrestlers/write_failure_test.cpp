@@ -151,5 +151,45 @@ TEST(WriteFailure, EachOperationStopsAtTheFileThatFails) {
   }
 }
 
+// The files a stopped save did not write stay marked in the store, and every
+// later save writes them with its own, in the same order, naming a marked
+// file that fails again. A save loaded afresh has none.
+TEST(WriteFailure, ALaterSaveWritesTheFilesAStoppedOneLeft) {
+  const SaveBuilder save = NamedEverywhere();
+  vmtest::TempDir game;
+  const std::filesystem::path path = save.writeTo(game.path(), "Career");
+  LoadOutcome loaded = LoadSavedGame(SaveFolder(path));
+  ASSERT_FALSE(loaded.error);
+  SaveFolder folder(path);
+  std::vector<std::string> written;
+  std::string failAt = "championships.bv1";
+  folder.setWriteHook([&](std::string_view file) -> std::optional<std::string> {
+    written.emplace_back(file);
+    if (file == failAt) return vmtest::kDiskFull;
+    return std::nullopt;
+  });
+  ASSERT_FALSE(RenameWrestlerReferences(loaded.store, folder, kCal, "Cal Crow").ok());
+
+  written.clear();
+  const WriteResult again = SaveChanges(loaded.store, folder, {StoreFile::MainData});
+  ASSERT_FALSE(again.ok());
+  EXPECT_EQ(again.error().fileName, "championships.bv1");
+  EXPECT_EQ(written, (std::vector<std::string>{"maindata.bv1", "championships.bv1"}));
+
+  failAt.clear();
+  written.clear();
+  ASSERT_TRUE(SaveChanges(loaded.store, folder, {StoreFile::Wrestlers}).ok());
+  EXPECT_EQ(written,
+            (std::vector<std::string>{"championships.bv1", "titlehistory.bv1", "wrestlers.bv1"}));
+  SavedGameStore clean = LoadSavedGame(SaveFolder(path)).store;
+  EXPECT_EQ(clean, loaded.store);
+
+  written.clear();
+  ASSERT_TRUE(SaveChanges(loaded.store, folder, {}).ok());
+  EXPECT_TRUE(written.empty());
+  for (StoreFile file : {StoreFile::Promotions, StoreFile::Championships})
+    EXPECT_FALSE(clean.isUnsaved(file));
+}
+
 }  // namespace
 }  // namespace vm

@@ -496,7 +496,10 @@ TEST_F(WrestlerSaveTest, DeletingTheLastOtherWrestlerLeavesAnEmptyDisabledList) 
   EXPECT_EQ(fileBytes(SaveFile::WinLoss), save.fileBytes(SaveFile::WinLoss));
 }
 
-TEST_F(WrestlerSaveTest, AFailedDeletionWarnsAndKeepsHimLoaded) {
+// The deletion is whole in the store before a file is written: after a
+// failed write he is gone from the list, and the files left are written by
+// the next save.
+TEST_F(WrestlerSaveTest, AFailedDeletionWarnsAndTheListIsTheStoresAgain) {
   const SaveBuilder save = Save();
   Form4& w = openRoster(save);
   choose(w, "Vance Stone");
@@ -504,15 +507,16 @@ TEST_F(WrestlerSaveTest, AFailedDeletionWarnsAndKeepsHimLoaded) {
   dialogs.expectQuestion(kDeleteQuestion, true);
   dialogs.expectWarningContaining({"maindata.bv1", "read-only"});
   clickLabel(w, "DeleteWrestlerLbl");
-  EXPECT_EQ(text(w, "WrestlerName"), "Vance Stone");
-  EXPECT_TRUE(enabled(w, "DeleteWrestlerLbl"));
-  EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis", "Vance Stone"}));
+  EXPECT_EQ(text(w, "WrestlerName"), "");
+  EXPECT_FALSE(enabled(w, "DeleteWrestlerLbl"));
+  EXPECT_TRUE(enabled(w, "List1"));
+  EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis"}));
+  expectFilesAsBuilt(save);
 }
 
-// When only his own file could not be written, he is already gone from the
-// store; DELETE pressed again writes it, and does not delete a second
-// wrestler of the same name.
-TEST_F(WrestlerSaveTest, DeletePressedAgainAfterHisOwnFileFailedDeletesNobodyElse) {
+// When his own file could not be written, he is already gone from the store;
+// the next save writes it, and a second wrestler of the same name stays.
+TEST_F(WrestlerSaveTest, AfterHisOwnFileFailedTheNextSaveDeletesNobodyElse) {
   SaveBuilder save = Save();
   save.wrestler("Dax Reed", "Free Agent").set(L::ShortName, "Other Dax");
   Form5& w = openOthers(save);
@@ -524,9 +528,8 @@ TEST_F(WrestlerSaveTest, DeletePressedAgainAfterHisOwnFileFailedDeletesNobodyEls
   EXPECT_EQ(fileBytes(SaveFile::Wrestlers), save.fileBytes(SaveFile::Wrestlers));
 
   setReadOnly(SaveFile::Wrestlers, false);
-  dialogs.expectQuestion(kDeleteQuestion, true);
-  dialogs.expectInformation("Deletion completed.");
-  clickLabel(w, "DeleteWrestlerLbl");
+  choose(w, "Ely Trent");
+  confirmSaved(w);
 
   SaveBuilder expected = save;
   auto& wrestlers = expected.wrestlers();
