@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/wrestlers/wrestler_checks.h"
 #include "windows/kit/dialogs.h"
 
 namespace vm {
@@ -235,7 +236,11 @@ void SetSortedItems(QListWidget* list, QStringList items) {
 }
 
 void SetSortedItems(QComboBox* combo, QStringList items) {
-  SortIgnoringCase(items);
+  // The item that chooses nothing heads the drop-down, whatever the sort
+  // would put before it: a name that starts with a blank or "#", say.
+  static const QString noChoice = QString::fromLatin1(kNoChoice.data(), kNoChoice.size());
+  const bool leading = !items.isEmpty() && items.front() == noChoice;
+  std::stable_sort(items.begin() + (leading ? 1 : 0), items.end(), LessIgnoringCase);
   combo->clear();
   combo->addItems(items);
 }

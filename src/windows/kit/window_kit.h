@@ -151,7 +151,8 @@ void ConnectChoice(QComboBox* combo, Receiver* receiver, Reaction reaction) {
 bool LessIgnoringCase(const QString& a, const QString& b);
 
 // Replaces the items of a sorted list or drop-down in one go, each at its
-// case-insensitive place (equal names keep the order they came in).
+// case-insensitive place (equal names keep the order they came in). A
+// drop-down whose items start with "- Select -" keeps that item first.
 void SetSortedItems(QListWidget* list, QStringList items);
 void SetSortedItems(QComboBox* combo, QStringList items);
 

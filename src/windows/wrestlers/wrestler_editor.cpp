@@ -97,7 +97,10 @@ void WrestlerEditorWindow::fillPromotions() {
   QStringList items{kSelect, kFreeAgent};
   const StoreList& promotions = store()[L::Promotions];
   for (std::size_t r = 0; r < promotions.length(); r += PromotionLine::RecordLines) {
-    items << ShowText(promotions.read(r + PromotionLine::PromotionName));
+    // No wrestler can join a promotion without a name, such as the one a
+    // blank line at the end of the file makes.
+    const std::string& name = promotions.read(r + PromotionLine::PromotionName);
+    if (!name.empty()) items << ShowText(name);
   }
   SetSortedItems(ui_.promotion, std::move(items));
 }

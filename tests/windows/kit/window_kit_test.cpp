@@ -54,6 +54,15 @@ TEST_F(KitTest, SortedItemsIgnoreCase) {
   EXPECT_EQ(order, (QStringList{"Alpha", "alpha two", "bravo", "Bravo", "charlie"}));
 }
 
+// "- Select -" heads a sorted drop-down even where names sort before it.
+TEST_F(KitTest, SortedDropDownKeepsSelectFirst) {
+  QComboBox combo;
+  SetSortedItems(&combo, {"- Select -", "Zed", "#1 Velvet Rope", " Apex", "apex", "!Bang"});
+  QStringList order;
+  for (int i = 0; i < combo.count(); ++i) order << combo.itemText(i);
+  EXPECT_EQ(order, (QStringList{"- Select -", " Apex", "!Bang", "#1 Velvet Rope", "apex", "Zed"}));
+}
+
 // Filling a list that already holds the same items leaves it as a refill
 // with different items leaves it: no current row.
 TEST_F(KitTest, RefillingAListLeavesNoCurrentRow) {

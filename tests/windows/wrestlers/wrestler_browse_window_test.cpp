@@ -1,5 +1,9 @@
 // Opening the two wrestler editors, browse mode, loading a wrestler and the
 // reactions of the controls.
+#include <functional>
+#include <ostream>
+
+#include "support/case_name.h"
 #include "windows/wrestlers/wrestler_editor_window_fixture.h"
 
 namespace vm {
@@ -494,6 +498,69 @@ TEST_F(WrestlerBrowseTest, HomeScreenLeavesOnlyFromBrowseMode) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(windows().form3().isVisible());
 }
+
+// A save whose promotions would put something else before "- Select -": the
+// player's own promotion has no record, and Ely's promotion is gone.
+struct NoChoiceCase {
+  const char* what;
+  std::function<void(SaveBuilder&)> promotions;
+  QStringList items;  // of PromCombo
+};
+void PrintTo(const NoChoiceCase& c, std::ostream* os) { *os << c.what; }
+
+class NoChoiceFirstTest : public WrestlerBrowseTest,
+                          public ::testing::WithParamInterface<NoChoiceCase> {};
+
+TEST_P(NoChoiceFirstTest, SelectHeadsThePromotionsAndIsRefusedByConfirm) {
+  const NoChoiceCase& c = GetParam();
+  SaveBuilder save;
+  save.promotion("Zenith Wrestling");
+  c.promotions(save);
+  save.wrestler("Vance Stone");
+  save.winLoss("Vance Stone", "Male", "5", "6");
+  save.wrestler("Ely Trent", "Gone Promotion");
+
+  Form4& roster = openRoster(save);
+  for (auto [w, name] : {std::pair<FormWindow*, QString>{&roster, "Vance Stone"},
+                         {&windows().form5(), "Ely Trent"}}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    if (w != &roster) {
+      clickLabel(roster, "Label11");
+      windows().form5().Open();
+    }
+    EXPECT_EQ(comboItems(*w, "PromCombo"), c.items);
+    EXPECT_EQ(combo(*w, "PromCombo")->currentText(), kSelect);
+
+    choose(*w, name);
+    EXPECT_EQ(combo(*w, "PromCombo")->currentText(), kSelect);
+    dialogs.expectQuestion("Save these changes to the file?", true);
+    dialogs.expectWarning(
+        "There is at least one criteria where no option has been selected from the list.");
+    clickLabel(*w, "Label27");
+    EXPECT_TRUE(enabled(*w, "Label27"));
+    for (std::string_view file : SaveFile::All) EXPECT_EQ(fileBytes(file), save.fileBytes(file)) << file;
+
+    clickLabel(*w, "Label28");
+    EXPECT_EQ(combo(*w, "PromCombo")->currentText(), kSelect);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Promotions, NoChoiceFirstTest,
+    ::testing::Values(
+        NoChoiceCase{"NameStartingWithAHash",
+                     [](SaveBuilder& s) { s.promotion("#1 Velvet Rope"); },
+                     {kSelect, "#1 Velvet Rope", "Free Agent", "Zenith Wrestling"}},
+        NoChoiceCase{"NameStartingWithABlank", [](SaveBuilder& s) { s.promotion(" Apex"); },
+                     {kSelect, " Apex", "Free Agent", "Zenith Wrestling"}},
+        // The blank line is a promotion without a name, which is not listed.
+        NoChoiceCase{"FileEndingWithABlankLine",
+                     [](SaveBuilder& s) {
+                       s.raw(std::string(SaveFile::Promotions),
+                             s.fileBytes(SaveFile::Promotions) + "\r\n");
+                     },
+                     {kSelect, "Free Agent", "Zenith Wrestling"}}),
+    vmtest::CaseName());
 
 }  // namespace
 }  // namespace vm
