@@ -23,13 +23,17 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
 
 QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
 
-void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list) {
+bool WriteWindowFile(WindowHost& windows, std::string_view fileName, L list) {
   const WriteResult written = RewriteListFile(windows.saveFolder(), fileName, windows.store()[list]);
   if (!written) {
     windows.dialogs().warn(WriteFailureText(written.error()));
-    return;
+    return false;
   }
-  windows.BackToHome(window);
+  return true;
+}
+
+void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list) {
+  if (WriteWindowFile(windows, fileName, list)) windows.BackToHome(window);
 }
 
 }  // namespace vm

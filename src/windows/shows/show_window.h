@@ -38,9 +38,13 @@ inline const QString kBuysOrViewersMessage =
 // A figure written with one of the masks.
 QString MaskedText(double value, Mask mask);
 
+// The write of a window that writes its file when left: the file is rewritten
+// from its list. A failed write is reported; false then, with nothing lost.
+bool WriteWindowFile(WindowHost& windows, std::string_view fileName, L list);
+
 // HOME SCREEN of a window that writes its file when left: the file is
-// rewritten from its list, then the home screen is shown. A failed write is
-// reported and the player stays in the window with nothing lost.
+// written, then the home screen is shown. After a failed write the player
+// stays in the window.
 void WriteAndGoHome(FormWindow* window, WindowHost& windows, std::string_view fileName, L list);
 
 }  // namespace vm

@@ -99,4 +99,6 @@ void Form9::Open() {
 
 void Form9::Label11_Click() { WriteAndGoHome(this, windows_, SaveFile::Promotions, L::Promotions); }
 
+bool Form9::WriteBeforeExit() { return WriteWindowFile(windows_, SaveFile::Promotions, L::Promotions); }
+
 }  // namespace vm
