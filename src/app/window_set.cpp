@@ -22,8 +22,10 @@ namespace {
 
 // The close box of every window but the start-up window (which ends the
 // program without a question) asks the exit question first: Yes closes all
-// windows in order, any other answer keeps the window open. The closes that
-// the ordered unload makes itself pass without a question.
+// windows in order, any other answer keeps the window open. A window that
+// writes its file when left writes it after the Yes; should that fail, the
+// program stays on it. The closes that the ordered unload makes itself pass
+// without a question.
 class CloseGuard : public QObject {
  public:
   explicit CloseGuard(WindowSet& windows) : windows_(windows) {}
@@ -34,6 +36,11 @@ class CloseGuard : public QObject {
       return QObject::eventFilter(watched, event);
     }
     if (windows_.ConfirmExit()) {
+      auto* window = qobject_cast<FormWindow*>(watched);
+      if (window && !window->WriteBeforeExit()) {
+        event->ignore();
+        return true;
+      }
       windows_.UnloadAllForms();
       return false;
     }

@@ -1,5 +1,6 @@
 #include "model/shows/feud_rules.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "model/common/numbers.h"
@@ -73,8 +74,14 @@ double FeudHeatShare(const SavedGameStore& store, std::size_t slotStart) {
 
 void IncreaseFeudHeat(SavedGameStore& store, std::size_t slotStart, FeudView& view) {
   const double heat = NumericValue(Line(store, slotStart, FeudSlot::FeudHeat)) + kHeatStep;
-  SetLine(store, slotStart, FeudSlot::FeudHeat, NumberText(heat));
-  if (NumericValue(Line(store, slotStart, FeudSlot::FeudHeat)) < 100) return;
+  if (std::isfinite(heat)) {
+    SetLine(store, slotStart, FeudSlot::FeudHeat, NumberText(heat));
+    if (NumericValue(Line(store, slotStart, FeudSlot::FeudHeat)) < 100) return;
+  } else if (heat < 0) {
+    // Too far below 0 for any number: still far below 100, so it stays as stored.
+    return;
+  }
+  // At or past 100, however many digits the heat had: full heat.
   SetLine(store, slotStart, FeudSlot::FeudHeat, std::string(kFullHeat));
   SetLine(store, slotStart, FeudSlot::FeudState, std::string(FeudSlot::Hot));
   view.bar = FeudBar::Hot;
@@ -92,7 +99,9 @@ void MakeFeudWarm(SavedGameStore& store, std::size_t slotStart, FeudView& view) 
 
 void AddFeudLongevity(SavedGameStore& store, std::size_t slotStart, FeudView& view) {
   const double longevity = NumericValue(Line(store, slotStart, FeudSlot::FeudLongevity)) + kLongevityStep;
-  SetLine(store, slotStart, FeudSlot::FeudLongevity, NumberText(longevity));
+  // A longevity of more digits than any number holds is kept as stored: 30
+  // more is beyond the figures' 15 significant digits.
+  if (std::isfinite(longevity)) SetLine(store, slotStart, FeudSlot::FeudLongevity, NumberText(longevity));
   view.canAddLongevity = false;
   view.warning = false;
 }

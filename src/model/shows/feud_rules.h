@@ -48,11 +48,13 @@ FeudView ViewFeud(const SavedGameStore& store, std::size_t slotStart);
 // The heat's share of the bar's frame (heat / 100); a heat that is no number counts as 0.
 double FeudHeatShare(const SavedGameStore& store, std::size_t slotStart);
 
-// Increase: heat + 5; a heat that reaches 100 is set to "100" and the feud becomes hot.
+// Increase: heat + 5; a heat that reaches 100 is set to "100" and the feud
+// becomes hot, whatever the heat's size. No figure is ever written as "inf".
 void IncreaseFeudHeat(SavedGameStore& store, std::size_t slotStart, FeudView& view);
 // Make Warm: a cold feud's state becomes "Hot" (warm, until its heat reaches 100).
 void MakeFeudWarm(SavedGameStore& store, std::size_t slotStart, FeudView& view);
-// Add Longevity: longevity + 30, and the warning goes.
+// Add Longevity: longevity + 30, and the warning goes. A longevity of more
+// digits than any number holds is kept as it stands.
 void AddFeudLongevity(SavedGameStore& store, std::size_t slotStart, FeudView& view);
 
 }  // namespace vm

@@ -168,6 +168,10 @@ class FormWindow : public QWidget {
   // Fills the window and shows it in place of the window it is opened from.
   // Windows that are only ever switched to keep this empty.
   virtual void Open() {}
+  // The close box was answered Yes and the program is about to end: a window
+  // that writes its file when the player leaves it writes that file now.
+  // False when the write failed; its warning was shown and the program stays.
+  virtual bool WriteBeforeExit() { return true; }
 
   void setBackground(const QPixmap& picture);
   const QPixmap& background() const { return background_; }

@@ -137,8 +137,9 @@ void Form7::sizeBar() {
   const int frameWidth = control<QFrame>("Shape1")->width();
   const float share = static_cast<float>(FeudHeatShare(windows_.store(), slot()));
   const float width = share * static_cast<float>(frameWidth);
-  // Past the window's edge nothing more shows; the bound keeps a huge heat in range.
-  const float widest = static_cast<float>(QWIDGETSIZE_MAX);
+  // Past the window's right edge nothing more shows, so the bar stops there:
+  // however huge the heat, the picture is never stretched wider than that.
+  const float widest = static_cast<float>(std::max(0, this->width() - image->x()));
   const int pixels = std::isnan(width) ? 0 : static_cast<int>(std::lround(std::clamp(width, 0.0f, widest)));
   image->resize(pixels, image->height());
 }
@@ -159,5 +160,7 @@ void Form7::MakeWarmButton_Click() {
 }
 
 void Form7::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::MainData); }
+
+bool Form7::WriteBeforeExit() { return WriteWindowFile(windows_, StoreFile::MainData); }
 
 }  // namespace vm

@@ -29,6 +29,9 @@ class Form7 : public FormWindow {
   // HOME SCREEN: writes "maindata.bv1", then back to the home screen; a failed
   // write keeps the player here with nothing lost.
   void Label11_Click();
+  // The close box answered Yes: writes "maindata.bv1" as HOME SCREEN does,
+  // before the program ends; false when that write failed.
+  bool WriteBeforeExit() override;
 
   // The line of the main data at which the selected feud's slot begins; 0
   // until a feud is first selected, and kept while the window is away.

@@ -68,4 +68,6 @@ void Form8::Open() {
 
 void Form8::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::Promotions); }
 
+bool Form8::WriteBeforeExit() { return WriteWindowFile(windows_, StoreFile::Promotions); }
+
 }  // namespace vm

@@ -23,13 +23,17 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
 
 QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
 
-void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file) {
+bool WriteWindowFile(WindowHost& windows, StoreFile file) {
   const WriteResult written = SaveChanges(windows.store(), windows.saveFolder(), {file});
   if (!written) {
     windows.dialogs().warn(WriteFailureText(written.error()));
-    return;
+    return false;
   }
-  windows.BackToHome(window);
+  return true;
+}
+
+void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file) {
+  if (WriteWindowFile(windows, file)) windows.BackToHome(window);
 }
 
 }  // namespace vm

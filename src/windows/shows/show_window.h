@@ -38,10 +38,14 @@ inline const QString kBuysOrViewersMessage =
 // A figure written with one of the masks.
 QString MaskedText(double value, Mask mask);
 
-// HOME SCREEN of a window that writes its file when left: the file is saved
-// (with any file an earlier save left unwritten), then the home screen is
-// shown. A failed write is reported and the player stays in the window with
-// nothing lost.
+// The write of a window that writes its file when left: the file is saved
+// (with any file an earlier save left unwritten). A failed write is
+// reported; false then, with nothing lost.
+bool WriteWindowFile(WindowHost& windows, StoreFile file);
+
+// HOME SCREEN of a window that writes its file when left: the file is
+// written, then the home screen is shown. After a failed write the player
+// stays in the window.
 void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file);
 
 }  // namespace vm

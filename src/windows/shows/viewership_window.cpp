@@ -99,4 +99,6 @@ void Form9::Open() {
 
 void Form9::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::Promotions); }
 
+bool Form9::WriteBeforeExit() { return WriteWindowFile(windows_, StoreFile::Promotions); }
+
 }  // namespace vm

@@ -20,6 +20,9 @@ class Form9 : public FormWindow {
   // HOME SCREEN: writes "promotions.bv1", then back to the home screen; a
   // failed write keeps the player here with nothing lost.
   void Label11_Click();
+  // The close box answered Yes: writes "promotions.bv1" as HOME SCREEN does,
+  // before the program ends; false when that write failed.
+  bool WriteBeforeExit() override;
 
  private:
   WindowHost& windows_;

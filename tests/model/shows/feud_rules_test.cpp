@@ -103,6 +103,46 @@ TEST_F(FeudRulesTest, IncreaseAddsFiveAndAtAHundredMakesTheFeudHot) {
   }
 }
 
+// A figure of more digits than any number holds is never written as "inf".
+const std::string kHuge = "1" + std::string(400, '0');
+
+TEST_F(FeudRulesTest, IncreaseOnAHeatOfAnySizeMakesItHotOrKeepsIt) {
+  const struct {
+    std::string heat, state, storedHeat, storedState;
+  } cases[] = {
+      {kHuge, "Hot", "100", "Hot"},
+      {kHuge, "Cold", "100", "Hot"},
+      {"1000000000", "Cold", "100", "Hot"},
+      {"-" + kHuge, "Hot", "-" + kHuge, "Hot"},    // still far below 100
+      {"-" + kHuge, "Cold", "-" + kHuge, "Cold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heat.substr(0, 12) + " " + c.state);
+    SavedGameStore store = oneFeud(c.heat, "5", c.state);
+    FeudView view = ViewFeud(store, kSlot);
+    IncreaseFeudHeat(store, kSlot, view);
+    EXPECT_EQ(Line(store, FeudSlot::FeudHeat), c.storedHeat);
+    EXPECT_EQ(Line(store, FeudSlot::FeudState), c.storedState);
+    const bool hot = c.storedHeat == "100";
+    EXPECT_EQ(view.bar == FeudBar::Hot, hot);
+    EXPECT_EQ(view.canIncrease, !hot);
+    EXPECT_EQ(ViewFeud(store, kSlot).bar == FeudBar::Hot, hot);
+  }
+}
+
+// Such a longevity is kept as it stands; the warning goes as after any Add Longevity.
+TEST_F(FeudRulesTest, AddLongevityKeepsALongevityOfAnySizeAsItStands) {
+  for (const std::string& longevity : {kHuge, "-" + kHuge}) {
+    SCOPED_TRACE(longevity.substr(0, 12));
+    SavedGameStore store = oneFeud("50", longevity, "Hot");
+    FeudView view = ViewFeud(store, kSlot);
+    AddFeudLongevity(store, kSlot, view);
+    EXPECT_EQ(Line(store, FeudSlot::FeudLongevity), longevity);
+    EXPECT_FALSE(view.warning);
+    EXPECT_FALSE(view.canAddLongevity);
+  }
+}
+
 TEST_F(FeudRulesTest, MakeWarmShowsWarmUntilTheFeudIsChosenAgain) {
   SavedGameStore store = oneFeud("100", "2", "Cold");
   FeudView view = ViewFeud(store, kSlot);

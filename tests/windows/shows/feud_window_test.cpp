@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string>
+
 #include "model/store/saved_game_store.h"
 #include "windows/shows/show_window_fixture.h"
 
@@ -101,7 +104,8 @@ TEST_F(FeudTest, TheBarShowsTheHeatAndTheState) {
     EXPECT_EQ(picture(), c.picture);
     EXPECT_EQ(button("IncreaseButton")->isEnabled(), c.increase);
     EXPECT_EQ(button("MakeWarmButton")->isEnabled(), c.makeWarm);
-    EXPECT_EQ(bar()->width(), qRound(c.share * frameWidth()));
+    // Past the window's right edge the bar does not run on.
+    EXPECT_EQ(bar()->width(), std::min(qRound(c.share * frameWidth()), form().width() - bar()->x()));
     EXPECT_EQ(bar()->x(), form().control<QFrame>("Shape1")->x());
     for (const char* name : {"Shape1", "FeudImage", "MakeWarmButton", "IncreaseButton", "AddLongevityButton"})
       EXPECT_FALSE(form().control<QWidget>(name)->isHidden()) << name;
@@ -133,6 +137,31 @@ TEST_F(FeudTest, IncreaseAddsFiveAndAHundredMakesTheFeudHot) {
       EXPECT_TRUE(warningShown());  // longevity 5
     }
     EXPECT_EQ(bar()->width(), qRound(std::stod(c.storedHeat) / 100 * frameWidth()));
+  }
+}
+
+// However huge the heat, the bar stops at the window's right edge, and the
+// feud acts as any feud above 100: warm, then hot at "100" after Increase.
+TEST_F(FeudTest, AHugeHeatEndsItsBarAtTheWindowsEdge) {
+  const std::string heats[] = {"150", "100000", "1000000000", "1" + std::string(400, '0')};
+  for (const std::string& heat : heats) {
+    SCOPED_TRACE(heat.substr(0, 12));
+    openOn(heat, "5", "Hot");
+    EXPECT_GT(bar()->width(), frameWidth());
+    EXPECT_LE(bar()->width(), form().width());
+    EXPECT_EQ(bar()->x() + bar()->width(), form().width());
+    EXPECT_EQ(picture(), "FeudWarm");
+    EXPECT_TRUE(button("IncreaseButton")->isEnabled());
+    EXPECT_FALSE(button("MakeWarmButton")->isEnabled());
+
+    button("IncreaseButton")->click();
+    EXPECT_EQ(line(kSlot + 4), "100");
+    EXPECT_EQ(line(kSlot + 5), "Hot");
+    EXPECT_EQ(picture(), "FeudHot");
+    EXPECT_FALSE(button("IncreaseButton")->isEnabled());
+    EXPECT_FALSE(button("MakeWarmButton")->isEnabled());
+    EXPECT_TRUE(warningShown());  // longevity 5
+    EXPECT_EQ(bar()->width(), frameWidth());
   }
 }
 
