@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "45%", "50%"},
         OddCase{"BinaryMainData", [](SaveBuilder& s) { s.raw("maindata.bv1", BinaryBytes(4)); },
-                kAsStored, "82%"},
+                kAsStored, ""},
         OddCase{"LineFeedsAndLoneCarriageReturns",
                 [](SaveBuilder& s) {
                   const auto endEachWith = [](const std::string& bytes, const char* end) {
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SaveBuilder& s) {
                   for (std::string_view file : SaveFile::All) s.raw(std::string(file), "");
                 },
-                "%", "82%"},
+                "%", ""},
         OddCase{"TenMegabyteLines",
                 [](SaveBuilder& s) {
                   // One shown on the home screen, one in the wrestler editors' promotion lists.

@@ -25,7 +25,7 @@ std::string PromoterRatingCaption(const SavedGameStore& store);
 QString OverviewCaption(const QString& saveName, const QString& details);
 
 struct HomeFigures {
-  // None when no promotion record is the player's: the labels keep their captions.
+  // None when no promotion record is the player's: the save has no such figure.
   std::optional<std::string> bankBalance;
   std::optional<std::string> promotionMomentum;
   std::string promoterRating;

@@ -94,8 +94,10 @@ std::optional<QString> ConfirmWarning(const SavedGameStore& store, std::string_v
   }
 
   if (!IsWholeFigure(e.wages)) return NotValidText("Wages");
-  if (e.roster && !IsWholeFigure(e.roster->wins)) return NotValidText("Wins");
-  if (e.roster && !IsWholeFigure(e.roster->losses)) return NotValidText("Losses");
+  // Wins and losses go to the wrestler's win/loss entries: without one there is nothing to check.
+  const bool winLoss = e.roster && FindWinLossIndex(store, wrestler);
+  if (winLoss && !IsWholeFigure(e.roster->wins)) return NotValidText("Wins");
+  if (winLoss && !IsWholeFigure(e.roster->losses)) return NotValidText("Losses");
 
   if (e.others) {
     if (std::optional<QString> warning = NameWarning(store, wrestler, *e.others)) return warning;

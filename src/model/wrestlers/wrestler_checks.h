@@ -34,7 +34,8 @@ struct WrestlerEntries {
 
 // Checks, in this order, that every drop-down in use has an item chosen (the
 // contract expiry's two are not in use for a free agent); that wages, then
-// wins and losses, are whole figures of 0 or more, none blank; that none of
+// wins and losses (only for a wrestler with a win/loss entry, where they are
+// stored), are whole figures of 0 or more, none blank; that none of
 // the three names is blank, and each can be stored; that a new Normal Name is
 // not a text the save keeps for an empty place; that a new Normal Name, and
 // the Long Name that comes with it, belong to nobody else; and that the

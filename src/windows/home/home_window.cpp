@@ -93,20 +93,16 @@ void Form3::addFigureEditors() {
     std::string (*stored)(const SavedGameStore&);
     bool (*store)(SavedGameStore&, const std::string&);
     std::string (*caption)(std::string_view);
-    // The bank balance keeps its caption when the figure found no record of
-    // the player's; the momentum shows what was typed all the same.
-    bool captionOnlyWhenStored;
     StoreFile file;
   };
   static const Figure kFigures[] = {
       {"EditLbl1", "BankBalanceTxt", "BankBalanceLbl", std::nullopt, std::nullopt,
-       kBankBalanceMessage, StoredBankBalance, StoreBankBalance, BankBalanceCaption, true,
+       kBankBalanceMessage, StoredBankBalance, StoreBankBalance, BankBalanceCaption,
        StoreFile::Promotions},
       {"EditLbl2", "PromoterRatingTxt", "PromoterRatinglbl", 1, 100, kPromoterRatingMessage,
-       StoredPromoterRating, StorePromoterRating, PercentCaption, false, StoreFile::MainData},
+       StoredPromoterRating, StorePromoterRating, PercentCaption, StoreFile::MainData},
       {"EditLbl3", "PromMomentumTxt", "PromMomentumlbl", 0, 100, kMomentumMessage,
-       StoredPromotionMomentum, StorePromotionMomentum, PercentCaption, false,
-       StoreFile::Promotions},
+       StoredPromotionMomentum, StorePromotionMomentum, PercentCaption, StoreFile::Promotions},
   };
   for (const Figure& figure : kFigures) {
     editors_->addRow({
@@ -119,7 +115,7 @@ void Form3::addFigureEditors() {
         .storedText = [this, &figure] { return ShowText(figure.stored(windows_.store())); },
         .store = [this, &figure](const std::string& typed) {
           SavedGameStore& store = windows_.store();
-          if (figure.store(store, typed) || !figure.captionOnlyWhenStored) {
+          if (figure.store(store, typed)) {
             control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
           }
           return SaveChanges(store, windows_.saveFolder(), {figure.file});
@@ -133,10 +129,15 @@ void Form3::addFigureEditors() {
 }
 
 void Form3::ShowLoadedSave(const HomeFigures& figures, const QString& overview) {
-  if (figures.bankBalance) control<QLabel>("BankBalanceLbl")->setText(ShownText(*figures.bankBalance));
-  if (figures.promotionMomentum) {
-    control<QLabel>("PromMomentumlbl")->setText(ShownText(*figures.promotionMomentum));
-  }
+  // A figure the save has no record for is shown empty and cannot be edited:
+  // nothing of an earlier save stays on show as this one's.
+  const auto showRecordFigure = [this](const char* label, std::size_t editor,
+                                       const std::optional<std::string>& figure) {
+    control<QLabel>(label)->setText(figure ? ShownText(*figure) : QString());
+    editors_->setRowAvailable(editor, figure.has_value());
+  };
+  showRecordFigure("BankBalanceLbl", 0, figures.bankBalance);
+  showRecordFigure("PromMomentumlbl", 2, figures.promotionMomentum);
   control<QLabel>("PromoterRatinglbl")->setText(ShownText(figures.promoterRating));
   control<QLabel>("OverviewLbl")->setText(overview);
   OverviewLabelText = overview;

@@ -19,8 +19,8 @@ class Form3 : public FormWindow {
   // editors put it back when they finish.
   QString OverviewLabelText;
 
-  // The loader's captions: the figures (a figure without a value keeps its
-  // caption) and the overview.
+  // The loader's captions: the figures (a figure the save does not have is
+  // shown empty, its EDIT disabled) and the overview.
   void ShowLoadedSave(const HomeFigures& figures, const QString& overview);
   // The loaded save's figures and overview, in place of the save chooser.
   void Open() override;

@@ -23,6 +23,12 @@ void EditOkGroup::addRow(Row row) {
   connect(controls.editLabel, &LabelButton::clicked, this, [this, index] { click(index); });
   rows_.push_back(std::move(row));
   controls_.push_back(controls);
+  available_.push_back(true);
+}
+
+void EditOkGroup::setRowAvailable(std::size_t row, bool available) {
+  available_.at(row) = available;
+  controls_[row].editLabel->setEnabled(available);
 }
 
 void EditOkGroup::click(std::size_t row) {
@@ -36,7 +42,7 @@ void EditOkGroup::click(std::size_t row) {
 
 void EditOkGroup::lockOthers(std::size_t row, bool locked) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (i != row) controls_[i].editLabel->setEnabled(!locked);
+    if (i != row) controls_[i].editLabel->setEnabled(!locked && available_[i]);
   }
   for (QWidget* label : locked_) label->setEnabled(!locked);
 }

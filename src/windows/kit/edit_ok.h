@@ -59,6 +59,10 @@ class EditOkGroup : public QObject {
   void addRow(Row row);
   // Labels disabled while any row is editing, besides the other rows' EDIT labels.
   void setLockedLabels(std::vector<QWidget*> labels) { locked_ = std::move(labels); }
+  // Whether the loaded save has the row's figure. A row without one has its
+  // EDIT label disabled, also when another row finishes editing. Set while
+  // every row is viewing.
+  void setRowAvailable(std::size_t row, bool available);
 
   // The click of a row's EDIT/OK label.
   void click(std::size_t row);
@@ -80,6 +84,7 @@ class EditOkGroup : public QObject {
   FormWindow& window_;
   std::vector<Row> rows_;
   std::vector<Controls> controls_;
+  std::vector<bool> available_;
   std::vector<QWidget*> locked_;
 };
 

@@ -87,10 +87,15 @@ void Form6::showFigure(Attendance row, const std::string& figure) {
 void Form6::Open() {
   for (Attendance row : kAllRows) {
     // Read box by box: the B-show box puts 60 in place of an unset percentage.
-    if (const std::optional<std::string> figure = ReadAttendance(windows_.store(), row)) {
-      PutBoxText(control<TextBox>(kControls[Index(row)].box), ShowText(*figure));
+    const std::optional<std::string> figure = ReadAttendance(windows_.store(), row);
+    // Without a record of the player's the save has no figure: nothing to show or edit.
+    PutBoxText(control<TextBox>(kControls[Index(row)].box), figure ? ShowText(*figure) : QString());
+    if (figure) {
       showFigure(row, *figure);
+    } else {
+      control<QLabel>(kControls[Index(row)].figureLabel)->clear();
     }
+    editOk_->setRowAvailable(Index(row), figure.has_value());
   }
   for (const FigureRow& row : kControls) {
     control<TextBox>(row.box)->hide();

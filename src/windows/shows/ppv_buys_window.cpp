@@ -57,10 +57,11 @@ Form8::Form8(WindowHost& windows) : FormWindow("Form8"), windows_(windows) {
 void Form8::Open() {
   auto* label = control<QLabel>("PPVBuysLbl");
   auto* box = control<TextBox>("PPVBuysTxt");
-  if (const std::optional<double> buys = ReadPpvBuys(windows_.store())) {
-    label->setText(MaskedText(*buys, Mask::Thousands));
-    PutBoxText(box, MaskedText(*buys, Mask::Whole));
-  }
+  // Without a record of the player's the save has no figure: nothing to show or edit.
+  const std::optional<double> buys = ReadPpvBuys(windows_.store());
+  label->setText(buys ? MaskedText(*buys, Mask::Thousands) : QString());
+  PutBoxText(box, buys ? MaskedText(*buys, Mask::Whole) : QString());
+  editOk_->setRowAvailable(0, buys.has_value());
   box->hide();
   label->show();
   SwitchWindow(&windows_.window(WindowHost::kHome), this);

@@ -80,6 +80,7 @@ void Form9::Open() {
       auto* box = control<TextBox>(parts.box);
       auto* edit = control<LabelButton>(parts.editLabel);
       box->hide();
+      editOk_->setRowAvailable(show, true);
       const bool shown = !weekly.name.empty();
       if (shown) {
         name->setText(ShownText(weekly.name));
@@ -89,6 +90,21 @@ void Form9::Open() {
       // A promotion without national reach has no show to edit here.
       for (QWidget* w : std::initializer_list<QWidget*>{name, label, edit})
         w->setVisible(shown && viewership->national);
+    }
+  } else {
+    // Without a record of the player's the save has no shows: each row shows
+    // no name and no figure, and cannot be edited.
+    for (std::size_t show = 0; show < kShows.size(); ++show) {
+      const FigureRow& parts = kShows[show];
+      control<QLabel>(parts.captionLabel)->clear();
+      control<QLabel>(parts.figureLabel)->clear();
+      auto* box = control<TextBox>(parts.box);
+      PutBoxText(box, QString());
+      box->hide();
+      for (const char* shown : {parts.captionLabel, parts.figureLabel, parts.editLabel}) {
+        control<QWidget>(shown)->show();
+      }
+      editOk_->setRowAvailable(show, false);
     }
   }
   bool anyShow = false;

@@ -52,7 +52,7 @@ void Form4::clearOwnControls() {
   }
   ui().role->setEnabled(false);
   ui().role->setCurrentIndex(0);
-  // The last wrestler's wins and losses stay on show.
+  // The last wrestler's wins and losses stay on show until the next load.
   ui().wins->setEnabled(false);
   ui().losses->setEnabled(false);
 }
@@ -66,8 +66,10 @@ void Form4::loadOwnControls(const std::string& wrestler, std::optional<std::size
   SavedGameStore& s = store();
   const ValueBar& mom = ui().momentum;
   const StoreList& names = s[L::WLNames];
+  bool winLossEntry = false;
   for (std::size_t j = 0; j < names.length(); ++j) {
     if (names.read(j) != wrestler) continue;
+    winLossEntry = true;
     if (j < s[L::Momentum].length()) {
       showClampedFigure(mom, s[L::Momentum], j, 1, 100);
     } else {
@@ -79,6 +81,14 @@ void Form4::loadOwnControls(const std::string& wrestler, std::optional<std::size
     PutBoxText(ui().wins, ShowText(s[L::WLWins].read(j)));
     PutBoxText(ui().losses, ShowText(s[L::WLLosses].read(j)));
   }
+  // Without a win/loss entry he has no wins or losses to show or to store:
+  // the boxes show nothing, not the wrestler shown before, and stay disabled.
+  if (!winLossEntry) {
+    PutBoxText(ui().wins, QString());
+    PutBoxText(ui().losses, QString());
+  }
+  ui().wins->setEnabled(winLossEntry);
+  ui().losses->setEnabled(winLossEntry);
   if (!i) return;
 
   showClampedFigure(ui().morale, s[L::Morale], *i, 1, 100);
@@ -101,8 +111,9 @@ void Form4::loadOwnControls(const std::string& wrestler, std::optional<std::size
 }
 
 void Form4::enableOwnControls() {
+  // Wins and losses are enabled by the load, only for a wrestler with a win/loss entry.
   for (QWidget* w : std::initializer_list<QWidget*>{ui().morale.scroll, ui().momentum.scroll,
-                                                    ui().role, ui().wins, ui().losses}) {
+                                                    ui().role}) {
     w->setEnabled(true);
   }
 }

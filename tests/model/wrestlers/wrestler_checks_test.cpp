@@ -8,11 +8,12 @@
 namespace vm {
 namespace {
 
-// Three wrestlers, on the in-game date May 2027.
+// Three wrestlers, Ace with a win/loss entry, on the in-game date May 2027.
 SavedGameStore Store() {
   SavedGameStore store;
   store[L::NormalName] = StoreList({"Ace Carver", "Cal Rook", "Bea Stone"});
   store[L::LongName] = StoreList({"Ace the Carver", "Cal the Rook", "Bea the Stone"});
+  store[L::WLNames] = StoreList({"Ace Carver"});
   store[L::MainData] = StoreList({"Steel City Wrestling", "x", "Week", "1", "May", "2027"});
   return store;
 }
@@ -149,6 +150,19 @@ TEST_P(ConfirmWarningTest, GivesTheFirstFailingChecksWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Checks, ConfirmWarningTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Wins and losses are stored at a wrestler's win/loss entries only: one
+// without an entry passes whatever the two boxes hold, and the other checks
+// still run.
+TEST(ConfirmWarningWithoutWinLossEntry, LeavesWinsAndLossesUnchecked) {
+  WrestlerEntries entries = Entries(true);
+  entries.roster->wins = "";
+  entries.roster->losses = "x";
+  EXPECT_EQ(ConfirmWarning(Store(), "Bea Stone", entries), std::nullopt);
+  entries.wages = "";
+  EXPECT_EQ(ConfirmWarning(Store(), "Bea Stone", entries).value_or("").toStdString(),
+            NotValid("Wages").toStdString());
+}
 
 }  // namespace
 }  // namespace vm

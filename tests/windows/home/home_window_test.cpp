@@ -343,20 +343,63 @@ TEST_F(HomeTest, EveryRecordOfThePlayersPromotionTakesTheFigure) {
   EXPECT_EQ(caption("PromMomentumlbl"), "7%");
 }
 
-TEST_F(HomeTest, WithoutAPlayerRecordTheFigureGoesNowhere) {
+// A save without a record of the player's promotion has no bank balance and
+// no momentum: loaded first, or after a save whose figures were edited, both
+// are shown empty and cannot be edited, also once the rating has been edited.
+TEST_F(HomeTest, ASaveWithoutAPlayerRecordShowsNoBankBalanceOrMomentum) {
   Figures none;
   none.playerRecords = {};
+  none.rating = "30";
+  none.onWarning = "No";
+  const auto expectNoRecordFigures = [&] {
+    EXPECT_EQ(caption("BankBalanceLbl"), "");
+    EXPECT_EQ(caption("PromMomentumlbl"), "");
+    EXPECT_FALSE(button("EditLbl1")->isEnabled());
+    EXPECT_FALSE(button("EditLbl3")->isEnabled());
+    EXPECT_TRUE(button("EditLbl2")->isEnabled());
+    for (const char* name : kMenuLabels) EXPECT_TRUE(button(name)->isEnabled()) << name;
+    click(button("EditLbl1"));
+    EXPECT_EQ(button("EditLbl1")->text(), "EDIT");
+    EXPECT_FALSE(box(kBank)->isVisible());
+  };
+  const auto loadFromHome = [&](const std::string& name) {
+    click(button("Label11"));  // LOAD A DIFFERENT SAVE
+    useSave(name);
+    click(windows().form2().control<LabelButton>("LoadGamelbl"));
+    ASSERT_TRUE(home().isVisible());
+  };
+  addSave(MakeSave({}), "Rich");
+
   openHome(none);
-  const std::string promotionsBefore = fileBytes(SaveFile::Promotions);
+  {
+    SCOPED_TRACE("loaded first");
+    expectNoRecordFigures();
+  }
+  // Editing the rating leaves the other two as they were.
+  click(button("EditLbl2"));
+  type(box(kRating), "35");
+  click(button("EditLbl2"));
+  EXPECT_EQ(caption("PromoterRatinglbl"), "35%");
+  EXPECT_FALSE(button("EditLbl1")->isEnabled());
+  EXPECT_FALSE(button("EditLbl3")->isEnabled());
+
+  loadFromHome("Rich");
+  EXPECT_EQ(caption("BankBalanceLbl"), "$1,500,000");
+  EXPECT_EQ(caption("PromMomentumlbl"), "64%");
+  EXPECT_TRUE(button("EditLbl1")->isEnabled());
+  EXPECT_TRUE(button("EditLbl3")->isEnabled());
   click(button("EditLbl1"));
-  EXPECT_TRUE(box(kBank)->text().isEmpty());
   type(box(kBank), "5");
   click(button("EditLbl1"));
-  EXPECT_EQ(caption("BankBalanceLbl"), "$100,000,000");
-  click(button("EditLbl3"));
-  type(box(kMomentum), "7");
-  click(button("EditLbl3"));
-  EXPECT_EQ(caption("PromMomentumlbl"), "7%");
+  EXPECT_EQ(caption("BankBalanceLbl"), "$005");
+
+  const std::string promotionsBefore = fileBytes(SaveFile::Promotions);
+  loadFromHome("Career");
+  {
+    SCOPED_TRACE("after a save with a record");
+    expectNoRecordFigures();
+  }
+  EXPECT_EQ(caption("PromoterRatinglbl"), "35%");
   EXPECT_EQ(fileBytes(SaveFile::Promotions), promotionsBefore);
 }
 

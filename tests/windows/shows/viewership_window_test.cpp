@@ -195,12 +195,15 @@ TEST_F(ViewershipTest, TwoPlayerRecordsShowTheFirstAndBothReceiveTheFigure) {
   EXPECT_EQ(label(0), "4,000");
 }
 
-TEST_F(ViewershipTest, WithoutAPlayerRecordTheRowsStayAsDesigned) {
+TEST_F(ViewershipTest, WithoutAPlayerRecordTheRowsShowNothingToEdit) {
   load(ViewershipSave([](PromotionRecord& p) { p.set(PL::PromotionName, "Someone Else"); }));
   open();
-  EXPECT_EQ(form().control<QLabel>("AShow1Name")->text(), "A Show 1");
-  EXPECT_EQ(label(0), "$100,000,000");
-  for (int show = 0; show < 4; ++show) EXPECT_TRUE(rowShown(show)) << show;
+  EXPECT_EQ(form().control<QLabel>("AShow1Name")->text(), "");
+  EXPECT_EQ(label(0), "");
+  for (int show = 0; show < 4; ++show) {
+    EXPECT_TRUE(rowShown(show)) << show;
+    EXPECT_FALSE(editLabel(show)->isEnabled()) << show;
+  }
   EXPECT_EQ(overview(), kInstruction);
 }
 

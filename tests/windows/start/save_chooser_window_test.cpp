@@ -277,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"WarningNeedsExactYes", {{"5", "0"}}, "80", "yes", "3", "$005", "80%", "0%"},
         LoadCase{"LaterRecordWins", {{"100", "10"}, {"2000", "20"}}, "50", "No", "0", "$2,000",
                  "50%", "20%"},
-        LoadCase{"NoPlayerRecordKeepsTheCaptions", {}, "50", "No", "0", "$100,000,000", "50%",
-                 "82%"}),
+        LoadCase{"NoPlayerRecordShowsNoBankBalanceOrMomentum", {}, "50", "No", "0", "", "50%",
+                 ""}),
     vmtest::CaseName());
 
 // A save that cannot be read leaves the chooser, the loaded save and the home

@@ -196,6 +196,7 @@ TEST_F(WrestlerBrowseTest, LoadingSetsTheRetirementBoxesAndTheBarsEnabledState) 
   save.wrestler("Retired One").set(L::Retire, "R").set(L::Cond, "Inj");
   save.wrestler("Decided One").set(L::Retire, "D");
   save.wrestler("Years One").set(L::Retire, "12");
+  save.winLoss("Retired One", "Male", "2", "3", "50");
   Form4& w = openRoster(save);
 
   choose(w, "Retired One");
@@ -348,15 +349,21 @@ TEST_F(WrestlerBrowseTest, RosterShowsWinsLossesAndMomentumOfTheLastMatchingEntr
   EXPECT_EQ(box(w, "WinsTxt")->text(), "8");
   EXPECT_FALSE(enabled(w, "WinsTxt"));
 
+  // A wrestler without an entry has no wins or losses: none shown, none to edit.
   choose(w, "No Record");
   EXPECT_EQ(text(w, "MomLbl"), "-");
-  EXPECT_EQ(box(w, "WinsTxt")->text(), "8");
+  for (const char* name : {"WinsTxt", "LossesTxt"}) {
+    EXPECT_EQ(box(w, name)->text(), "") << name;
+    EXPECT_FALSE(enabled(w, name)) << name;
+  }
   clickLabel(w, "Label28");
 
   choose(w, "Short Momentum");
   EXPECT_EQ(windows().store()[L::Momentum].length(), 2u);
   EXPECT_EQ(text(w, "MomLbl"), "-");  // no line to show
   EXPECT_EQ(box(w, "WinsTxt")->text(), "21");
+  EXPECT_TRUE(enabled(w, "WinsTxt"));
+  EXPECT_TRUE(enabled(w, "LossesTxt"));
 }
 
 // A stored Expires text and the month and year it shows.

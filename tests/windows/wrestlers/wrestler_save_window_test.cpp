@@ -241,6 +241,56 @@ TEST_F(WrestlerSaveTest, RosterSaveWritesTheWrestlerWinLossAndMomentumFiles) {
   EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis", "Vance Stone"}));
 }
 
+// A wrestler without a win/loss entry has no wins or losses: his boxes show
+// none, neither those of the wrestler shown before him nor those of the save
+// loaded before, and cannot be edited; CONFIRM saves him without any.
+struct NoEntryCase {
+  const char* what;
+  bool anotherSave;
+};
+
+void PrintTo(const NoEntryCase& c, std::ostream* os) { *os << c.what; }
+
+class NoWinLossEntryTest : public WrestlerSaveTest, public ::testing::WithParamInterface<NoEntryCase> {};
+
+TEST_P(NoWinLossEntryTest, ShowsNoWinsOrLossesAndSavesWithoutThem) {
+  SaveBuilder first = Save();
+  first.wrestler("Cole Price");
+  Form4& w = openRoster(first);
+  choose(w, "Vance Stone");
+  ASSERT_EQ(box(w, "WinsTxt")->text(), "5");
+  clickLabel(w, "Label28");
+
+  SaveBuilder shown = first;
+  std::string folder = "Career";
+  if (GetParam().anotherSave) {
+    clickLabel(w, "Label11");
+    shown = SaveBuilder();
+    shown.promotion(kPlayer);
+    shown.wrestler("Cole Price");
+    folder = "Other";
+    addSave(shown, folder);
+    useSave(folder);
+    w.Open();
+  }
+  choose(w, "Cole Price");
+  for (const char* name : {"WinsTxt", "LossesTxt"}) {
+    EXPECT_EQ(box(w, name)->text(), "") << name;
+    EXPECT_FALSE(enabled(w, name)) << name;
+  }
+  combo(w, "RoleCombo")->setCurrentText("Upper Carder");
+  confirmSaved(w);
+  EXPECT_EQ(stored(L::Role, "Cole Price"), "3");
+  for (std::string_view file : {SaveFile::WinLoss, SaveFile::Momentum}) {
+    EXPECT_EQ(fileBytes(file, folder), shown.fileBytes(file)) << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrestlers, NoWinLossEntryTest,
+                         ::testing::Values(NoEntryCase{"InTheSameSave", false},
+                                           NoEntryCase{"AfterAnotherSave", true}),
+                         vmtest::CaseName());
+
 TEST_F(WrestlerSaveTest, LeavingThePlayersPromotionReleasesHimButKeepsHimListed) {
   SaveBuilder save = Save();
   Form4& w = openRoster(save);
