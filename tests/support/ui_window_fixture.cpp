@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include "model/store/loader.h"
 #include "windows/start/save_chooser_window.h"
@@ -109,6 +111,17 @@ void WindowTest::type(QWidget* box, const QString& text) {
       edit->insert(QString(ch));
     }
   }
+}
+
+void WindowTest::dropAtEnd(QWidget* box, const QString& text) {
+  QMimeData mime;
+  mime.setText(text);
+  const QPoint end(box->width() - 2, box->height() / 2);
+  QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &drop);
 }
 
 }  // namespace vmtest

@@ -51,6 +51,9 @@ class WindowTest : public ::testing::Test {
   static void pick(QComboBox* combo, int index);
   // Replaces a text box's text as the player would: select all, type.
   static void type(QWidget* box, const QString& text);
+  // Drags a text from another program onto the box and drops it after the
+  // box's text (which must be shorter than the box is wide).
+  static void dropAtEnd(QWidget* box, const QString& text);
 
   TempDir game;
   ScriptedDialogs dialogs;

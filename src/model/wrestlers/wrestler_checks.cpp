@@ -1,5 +1,6 @@
 #include "model/wrestlers/wrestler_checks.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -37,6 +38,15 @@ QString NotValidText(const char* field) {
       .arg(QLatin1String(field));
 }
 
+// A character below 0x20, or 0x7F: a line break among them would split the
+// name's line in the files.
+bool HoldsControlCharacter(std::string_view bytes) {
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+}
+
 std::optional<QString> NameWarning(const SavedGameStore& store, std::string_view wrestler,
                                    const WrestlerEntries::Others& entered) {
   const QString* names[] = {&entered.normalName, &entered.shortName, &entered.longName};
@@ -49,6 +59,24 @@ std::optional<QString> NameWarning(const SavedGameStore& store, std::string_view
                  "The name \"%1\" holds a character that a Brawlvane save cannot store.\n\n"
                  "Please type the name without it.")
           .arg(*typed);
+    }
+  }
+  // A name stored with a control character may be kept as it is.
+  const std::optional<std::size_t> index = FindWrestlerIndex(store, wrestler);
+  const struct {
+    const QString* typed;
+    L stored;
+    const char* field;
+  } boxes[] = {{&entered.normalName, L::NormalName, "Normal Name"},
+               {&entered.shortName, L::ShortName, "Short Name"},
+               {&entered.longName, L::LongName, "Long Name"}};
+  for (const auto& box : boxes) {
+    const std::string name = *StoreText(*box.typed);
+    if (HoldsControlCharacter(name) && !(index && store[box.stored].read(*index) == name)) {
+      return QStringLiteral(
+                 "The new %1 you have entered holds a control character, such as a tab, that a "
+                 "name cannot hold.\n\nPlease type the name without it.")
+          .arg(QLatin1String(box.field));
     }
   }
   const std::string normalName = *StoreText(entered.normalName);

@@ -35,13 +35,14 @@ struct WrestlerEntries {
 // Checks, in this order, that every drop-down in use has an item chosen (the
 // contract expiry's two are not in use for a free agent); that wages, then
 // wins and losses (only for a wrestler with a win/loss entry, where they are
-// stored), are whole figures of 0 or more, none blank; that none of
-// the three names is blank, and each can be stored; that a new Normal Name is
-// not a text the save keeps for an empty place; that a new Normal Name, and
-// the Long Name that comes with it, belong to nobody else; and that the
-// contract does not expire in the current in-game month or earlier in its
-// year. Returns the warning for the first check that fails, or none when the
-// wrestler called `wrestler` may be saved.
+// stored), are whole figures of 0 or more, none blank; that none of the three
+// names is blank, and each can be stored; that none holds a control character
+// (below 0x20, or 0x7F) unless it is the name stored for him in that place;
+// that a new Normal Name is not a text the save keeps for an empty place; that
+// a new Normal Name, and the Long Name that comes with it, belong to nobody
+// else; and that the contract does not expire in the current in-game month or
+// earlier in its year. Returns the warning for the first check that fails, or
+// none when the wrestler called `wrestler` may be saved.
 std::optional<QString> ConfirmWarning(const SavedGameStore& store, std::string_view wrestler,
                                       const WrestlerEntries& entries);
 

@@ -9,9 +9,11 @@ namespace vm {
 namespace {
 
 // Three wrestlers, Ace with a win/loss entry, on the in-game date May 2027.
+// Cal's Short Name was stored with a control character.
 SavedGameStore Store() {
   SavedGameStore store;
   store[L::NormalName] = StoreList({"Ace Carver", "Cal Rook", "Bea Stone"});
+  store[L::ShortName] = StoreList({"Ace", "Cal\x7F", "Bea"});
   store[L::LongName] = StoreList({"Ace the Carver", "Cal the Rook", "Bea the Stone"});
   store[L::WLNames] = StoreList({"Ace Carver"});
   store[L::MainData] = StoreList({"Steel City Wrestling", "x", "Week", "1", "May", "2027"});
@@ -47,6 +49,11 @@ const QString kNormalTaken =
     "The new Normal Name you have entered already exists in this save for another person.";
 const QString kLongTaken =
     "The new Long Name you have entered already exists in this save for another person.";
+QString ControlCharacter(const char* name) {
+  return QStringLiteral("The new %1 you have entered holds a control character, such as a tab, that "
+                        "a name cannot hold.\n\nPlease type the name without it.")
+      .arg(QLatin1String(name));
+}
 const QString kTooEarly =
     "Contract expiry date cannot be in the same month or earlier as the current in-game date "
     "May 2027.";
@@ -108,6 +115,22 @@ const CheckCase kCases[] = {
      [](WrestlerEntries& e) { e.others->longName = QStringLiteral("Cal \u03A9"); },
      QStringLiteral("The name \"Cal \u03A9\" holds a character that a Brawlvane save cannot "
                     "store.\n\nPlease type the name without it.")},
+    {"LineFeedInANewNormalName", false,
+     [](WrestlerEntries& e) { e.others->normalName = "Cal\nRook"; }, ControlCharacter("Normal Name")},
+    {"UnitSeparatorInANewShortName", false,
+     [](WrestlerEntries& e) { e.others->shortName = "Cal\x1F"; }, ControlCharacter("Short Name")},
+    {"NulInANewLongName", false,
+     [](WrestlerEntries& e) { e.others->longName = QStringLiteral("Cal") + QChar(0) + "the Rook"; },
+     ControlCharacter("Long Name")},
+    {"HisStoredShortNameWithItsControlCharacter", false,
+     [](WrestlerEntries& e) { e.others->shortName = "Cal\x7F"; }, {}},
+    {"AnotherShortNameWithThatControlCharacter", false,
+     [](WrestlerEntries& e) { e.others->shortName = "Ca\x7F"; }, ControlCharacter("Short Name")},
+    {"BlankBeforeControlCharacter", false,
+     [](WrestlerEntries& e) { *e.others = O{"Cal\tRook", "Cal", "", "Yes", "UK"}; }, kBlankName},
+    {"ControlCharacterBeforeEmptyPlace", false,
+     [](WrestlerEntries& e) { *e.others = O{"no", "Cal\t", "Cal the Rook", "Yes", "UK"}; },
+     ControlCharacter("Short Name")},
     {"NewNormalNameTaken", false, [](WrestlerEntries& e) { e.others->normalName = "Bea Stone"; },
      kNormalTaken},
     {"NormalNameBeforeLongName", false,

@@ -1,10 +1,14 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include "windows/kit/edit_ok.h"
 #include "windows/kit/window_kit.h"
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 #include "support/ui_window_fixture.h"
 #include "windows/kit/edit_ok.h"
@@ -16,6 +20,18 @@ namespace {
 using vmtest::WindowTest;
 
 class KitTest : public WindowTest {};
+
+// Opens the box's menu as a right click does and chooses the action of that
+// name.
+void ChooseFromMenu(TextBox* box, const char* action) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+  QCoreApplication::sendEvent(box, &event);
+  std::unique_ptr<QMenu> menu(box->findChild<QMenu*>());
+  ASSERT_NE(menu, nullptr);
+  auto* chosen = menu->findChild<QAction*>(QLatin1String(action));
+  ASSERT_NE(chosen, nullptr) << action;
+  chosen->trigger();
+}
 
 TEST_F(KitTest, LabelButtonClicksOnlyWhileEnabled) {
   FormWindow window("Test");
@@ -134,15 +150,24 @@ TEST_F(KitTest, SelectAllOnFocusSelectsFromTheCursorToTheEnd) {
   }
 }
 
+// A shown window with one text box whose typing limit is 5.
+struct BoxOfFive {
+  FormWindow window{"Test"};
+  TextBox* box;
+  BoxOfFive() {
+    BuildControls(&window, {{Kind::TextBox, "Box", 120, 120, 3000, 375, "", Colour::Black,
+                             Colour::Silver, Align::Left, 11.25, true, true, 5}});
+    box = window.control<TextBox>("Box");
+    window.show();
+  }
+};
+
 // The program's text stays whole in a box, however long; the player can type
 // and paste only as far as the box's limit, so a longer text can only get
 // shorter until it is within the limit, and then takes typing up to it.
 TEST_F(KitTest, TheTypingLimitHoldsThePlayerButNotTheProgram) {
-  FormWindow window("Test");
-  BuildControls(&window, {{Kind::TextBox, "Box", 120, 120, 3000, 375, "", Colour::Black,
-                           Colour::Silver, Align::Left, 11.25, true, true, 5}});
-  auto* box = window.control<TextBox>("Box");
-  window.show();
+  BoxOfFive five;
+  TextBox* box = five.box;
   QGuiApplication::clipboard()->setText("abcdef");
   const auto paste = [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); };
   const auto typeAtEnd = [box](const char* keys) {
@@ -190,6 +215,104 @@ TEST_F(KitTest, TheTypingLimitHoldsThePlayerButNotTheProgram) {
     EXPECT_EQ(box->cursorPosition(), 0);
     c.edit();
     EXPECT_EQ(box->text(), c.after);
+  }
+}
+
+// Undo and redo give back the earlier text exactly, however far past the
+// limit; a key that the limit refuses changes nothing and takes no step of
+// undo with it. The keys and the box's menu do the same.
+TEST_F(KitTest, UndoAndRedoGiveBackTheWholeTextPastTheLimit) {
+  BoxOfFive five;
+  TextBox* box = five.box;
+  const struct {
+    const char* what;
+    std::function<void()> undo, redo;
+  } ways[] = {
+      {"keys", [box] { QTest::keySequence(box, QKeySequence::Undo); },
+       [box] { QTest::keySequence(box, QKeySequence::Redo); }},
+      {"menu", [box] { ChooseFromMenu(box, "edit-undo"); },
+       [box] { ChooseFromMenu(box, "edit-redo"); }},
+  };
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+    const char* edited;
+  } edits[] = {
+      {"select all, type",
+       [box] {
+         QTest::keySequence(box, QKeySequence::SelectAll);
+         QTest::keyClicks(box, "x");
+       },
+       "x"},
+      {"delete the last, type", [box] {
+         box->end(false);
+         QTest::keyClick(box, Qt::Key_Backspace);
+         QTest::keyClicks(box, "x");
+       },
+       "12345678"},
+  };
+  for (const auto& way : ways) {
+    for (const auto& edit : edits) {
+      SCOPED_TRACE(std::string(way.what) + ": " + edit.what);
+      PutBoxText(box, "123456789");
+      edit.edit();
+      EXPECT_EQ(box->text(), edit.edited);
+      way.undo();
+      EXPECT_EQ(box->text(), "123456789");
+      way.redo();
+      EXPECT_EQ(box->text(), edit.edited);
+      way.undo();
+      EXPECT_EQ(box->text(), "123456789");
+    }
+  }
+}
+
+// However the player pastes or drops a text, the box keeps it only up to its
+// first line break and within the room the limit leaves, as a step of undo
+// of its own that redo brings again.
+TEST_F(KitTest, APasteOrDropStopsAtItsFirstLineBreakAsOneStepOfUndo) {
+  BoxOfFive five;
+  TextBox* box = five.box;
+  const auto fromClipboard = [](std::function<void()> paste) {
+    return [paste](const QString& text) {
+      QGuiApplication::clipboard()->setText(text);
+      paste();
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> add;
+  } ways[] = {
+      {"Ctrl+V", fromClipboard([box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); })},
+      {"Shift+Insert",
+       fromClipboard([box] { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); })},
+      {"the menu's Paste", fromClipboard([box] { ChooseFromMenu(box, "edit-paste"); })},
+      {"a drop", [box](const QString& text) { dropAtEnd(box, text); }},
+  };
+  const struct {
+    const char* added;
+    const char* after;
+  } texts[] = {{"ab\ncd", "12ab"}, {"a\r\nbcd", "12a"}, {"abc\rd", "12abc"}, {"abcdef", "12abc"},
+               {"\nab", "12"}};
+  for (const auto& way : ways) {
+    for (const auto& text : texts) {
+      SCOPED_TRACE(std::string(way.what) + ": " + text.added);
+      PutBoxText(box, "12");
+      box->end(false);
+      way.add(QString::fromLatin1(text.added));
+      EXPECT_EQ(box->text(), text.after);
+      EXPECT_EQ(box->cursorPosition(), box->text().size());
+      const qsizetype added = box->text().size() - 2;
+      if (added > 0 && added < 3) {  // typing after it is a step of its own
+        QTest::keyClicks(box, "x");
+        QTest::keySequence(box, QKeySequence::Undo);
+        EXPECT_EQ(box->text(), text.after);
+      }
+      QTest::keySequence(box, QKeySequence::Undo);
+      EXPECT_EQ(box->text(), "12");
+      QTest::keySequence(box, QKeySequence::Redo);
+      EXPECT_EQ(box->text(), text.after);
+    }
   }
 }
 

@@ -431,6 +431,26 @@ TEST_F(WrestlerSaveTest, AWrestlerAlreadyNamedLikeAnEmptyPlaceCanStillBeSaved) {
   expectFilesAsBuilt(save);
 }
 
+// Names already stored with a control character can be kept as they are;
+// a name that changes must be free of them.
+TEST_F(WrestlerSaveTest, StoredNamesWithControlCharactersCanBeKeptButNotChangedToAnother) {
+  SaveBuilder save = Save();
+  save.wrestler("Vic\tTor", "apex Pro").set(L::ShortName, "V\x01").set(L::LongName, "Vic\x7FTor");
+  Form5& w = openOthers(save);
+  expectRefused(w, "Vic\tTor",
+                {{"another short name with a control character",
+                  [](FormWindow& form) { box(form, "ShortNameTxt")->setText("V\x02"); },
+                  QStringLiteral("The new Short Name you have entered holds a control character, such "
+                                 "as a tab, that a name cannot hold.\n\nPlease type the name without it.")}});
+  expectFilesAsBuilt(save);
+
+  choose(w, "Vic\tTor");
+  type(box(w, "WagesTxt"), "777");
+  confirmSaved(w);
+  Wrestler(save, "Vic\tTor").set(L::Wages, "777");
+  expectFilesAsBuilt(save);
+}
+
 // Dax is the first member of a tag title and his promotion's single wrestler
 // line; a rename of his stops at a file that cannot be written.
 struct StoppedRenameCase {
