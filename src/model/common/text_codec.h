@@ -28,6 +28,12 @@ QString ShownText(std::string_view bytes);
 // by a tool that kept the bytes of its name).
 QString FolderNameText(std::string_view bytes);
 
+// A path, or a message that names one, as the player sees it: each name
+// between separators shown as FolderNameText shows a folder's name. A save
+// folder so reads in a message as the chooser lists it, whatever the
+// encoding of the folders above it.
+QString PathText(std::string_view bytes);
+
 // Typed text as bytes, or none when a character has no Windows-1252 byte
 // (the caller must refuse it rather than change it silently).
 std::optional<std::string> StoreText(const QString& text);

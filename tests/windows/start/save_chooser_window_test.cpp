@@ -123,6 +123,38 @@ TEST_F(ChooserTest, ListsAndLoadsASaveWhoseFolderNameIsWindows1252) {
   EXPECT_TRUE(loadLabel()->isEnabled());
 }
 
+// The warnings name a Windows-1252 folder as the chooser lists it: a load
+// that finds a file missing, and then a write that the file system refuses.
+TEST_F(ChooserTest, WarningsNameAWindows1252FolderAsTheChooserShowsIt) {
+  const std::string odd = "Caf\xe9 Career";
+  const QString folder = QString::fromStdString(game.path().string()) +
+                         QString::fromUtf8("/Saved Games/Caf\xc3\xa9 Career/");
+  SaveBuilder save = withHeader({"BV1", "Week 1", "01/01/2026", "10:00"});
+  save.promotion(std::string(SaveBuilder::kPlayer));
+  addSave(SaveBuilder(save).without(std::string(SaveFile::Promotions)), odd);
+  listSaves();
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  dialogs.expectWarningContaining({"could not be loaded", folder + "promotions.bv1"});
+  click(loadLabel());
+  ASSERT_FALSE(windows().exists(3));
+
+  const std::filesystem::path files = addSave(save, odd);
+  std::filesystem::permissions(files / std::string(SaveFile::MainData),
+                               std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  click(loadLabel());
+  Form3& home = windows().form3();
+  ASSERT_TRUE(home.isVisible());
+  click(home.control<LabelButton>("EditLbl2"));
+  type(home.control<QLineEdit>("PromoterRatingTxt"), "50");
+  dialogs.expectWarningContaining({"could not be saved", folder + "maindata.bv1"});
+  click(home.control<LabelButton>("EditLbl2"));
+  for (const vmtest::Message& shown : dialogs.shown()) {
+    EXPECT_FALSE(shown.text.contains(QChar::ReplacementCharacter)) << shown.text.toStdString();
+  }
+}
+
 // A 16 MB line shows cut to what a label can show, with "...", in the chooser
 // and on the home screen; the store keeps the line whole.
 TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
