@@ -43,7 +43,7 @@ QString ShowText(std::string_view bytes) {
 
 QString ShownText(std::string_view bytes) {
   if (bytes.size() <= kShownCharacters) return ShowText(bytes);
-  return ShowText(bytes.substr(0, kShownCharacters)) + QStringLiteral("...");
+  return ShowText(bytes.substr(0, kShownCharacters)) + QLatin1String(kCutMark);
 }
 
 QString FolderNameText(std::string_view bytes) {

@@ -16,9 +16,13 @@ namespace vm {
 // value, so they too come back unchanged.
 QString ShowText(std::string_view bytes);
 
+// The mark that ends a text cut for display.
+inline constexpr char kCutMark[] = "...";
+
 // Bytes as a label or a list shows them: at most kShownCharacters, more than
-// any of them has room for, and "..." after a text cut there. A window that
-// shows a long line this way stays quick; the line itself is kept whole.
+// any of them has room for, and the cut mark after a text cut there. A window
+// that shows a long line this way stays quick; the line itself is kept whole.
+// A window's label then cuts what does not fit its rows with the same mark.
 inline constexpr std::size_t kShownCharacters = 300;
 QString ShownText(std::string_view bytes);
 

@@ -175,6 +175,37 @@ TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
   EXPECT_EQ(windows().store()[L::MainData].read(MainDataLine::PromoterRating), longLine);
 }
 
+// A save name and details longer than their labels show as much as fits on
+// the labels' rows and end with "...", in the chooser and on the home screen;
+// one-row labels keep to one line. The texts themselves stay whole.
+TEST_F(ChooserTest, LongNamesAndDetailsShowCutToTheirLabels) {
+  std::string name;
+  while (name.size() < 80) name += "Steel City Wrestling ";
+  name.resize(80);
+  std::string details;
+  for (int week = 1; details.size() < 400; ++week) details += "Week " + std::to_string(week) + " at the Arena, ";
+  details.resize(400);
+  addSave(withHeader({"BV1", details, "01/01/2026", "10:00"}), name);
+  listSaves();
+  const auto* saveName = windows().form2().control<FittingLabel>("SaveNameLbl");
+  const auto* detailsLabel = windows().form2().control<FittingLabel>("DetailsLbl");
+  EXPECT_EQ(saveName->text(), QString::fromStdString(name));
+  EXPECT_EQ(detailsLabel->text(), ShownText(details));
+  vmtest::ExpectShownCutToFit(saveName);
+  vmtest::ExpectShownCutToFit(detailsLabel);
+  EXPECT_GT(detailsLabel->shownText().count(QLatin1Char('\n')), 0) << "the details keep their rows";
+
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  click(loadLabel());
+  Form3& home = windows().form3();
+  ASSERT_TRUE(home.isVisible());
+  const auto* overview = home.control<FittingLabel>("OverviewLbl");
+  const QString whole = "'" + QString::fromStdString(name) + "' " + ShownText(details);
+  EXPECT_EQ(home.OverviewLabelText, whole);
+  EXPECT_EQ(overview->text(), whole);
+  vmtest::ExpectShownCutToFit(overview);
+}
+
 TEST_F(ChooserTest, AnEmptySavedGamesFolderLeavesOnlyExit) {
   std::filesystem::create_directories(game.path() / "Saved Games");
   Form2& chooser = listSaves();
