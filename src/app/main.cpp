@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
   vm::MessageBoxDialogs dialogs;
   // The program works on the folder it was started in: the game's main folder.
-  vm::WindowSet windows({std::filesystem::current_path(), &dialogs, [] { QApplication::exit(0); }});
+  vm::WindowSet windows({vm::StartFolder(), &dialogs, [] { QApplication::exit(0); }});
   windows.form1().show();
   return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include <system_error>
 #include <type_traits>
 
 #include "windows/home/home_window.h"
@@ -53,6 +54,13 @@ class CloseGuard : public QObject {
 };
 
 }  // namespace
+
+std::filesystem::path StartFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return {};
+  return folder;
+}
 
 WindowSet::WindowSet(Options options)
     : options_(std::move(options)), closeGuard_(std::make_unique<CloseGuard>(*this)) {}

@@ -26,10 +26,15 @@ class Form7;
 class Form8;
 class Form9;
 
+// The folder the program was started in, which it takes for the game's main
+// folder; empty when the system cannot tell it, as when that folder was
+// removed while the player's terminal was still in it.
+std::filesystem::path StartFolder();
+
 class WindowSet final : public WindowHost {
  public:
   struct Options {
-    std::filesystem::path gameFolder;    // the folder that holds "Saved Games"
+    std::filesystem::path gameFolder;    // the folder that holds "Saved Games"; empty for none
     Dialogs* dialogs = nullptr;          // message boxes (scripted in tests)
     std::function<void()> endProgram;    // ends the run; called at most once
   };

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
 
@@ -122,6 +123,32 @@ void WindowTest::dropAtEnd(QWidget* box, const QString& text) {
   ASSERT_TRUE(enter.isAccepted());
   QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(box, &drop);
+}
+
+void ExpectShownCutToFit(const vm::FittingLabel* label) {
+  ASSERT_NE(label, nullptr);
+  SCOPED_TRACE(label->objectName().toStdString());
+  const QString shown = label->shownText();
+  const QString mark = QStringLiteral("...");
+  const QRect room = label->contentsRect();
+  const QFontMetrics metrics(label->font(), const_cast<vm::FittingLabel*>(label));
+  const QRect used = metrics.boundingRect(room, 0, shown);
+  EXPECT_LE(used.width(), room.width()) << shown.toStdString();
+  EXPECT_LE(used.height(), room.height()) << shown.toStdString();
+  EXPECT_GT(metrics.boundingRect(room, 0, shown + QStringLiteral("\nW")).height(), room.height())
+      << "a row is left empty: " << shown.toStdString();
+  const QStringList rows = shown.split(QLatin1Char('\n'));
+  EXPECT_GT(metrics.horizontalAdvance(rows.back()) + metrics.horizontalAdvance(QStringLiteral("WW") + mark),
+            room.width())
+      << "the last row stops short: " << rows.back().toStdString();
+  ASSERT_TRUE(shown.endsWith(mark)) << shown.toStdString();
+  const auto squeezed = [](QString text) {
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\n'));
+    return text;
+  };
+  EXPECT_TRUE(squeezed(label->text()).startsWith(squeezed(shown.chopped(mark.size()))))
+      << shown.toStdString();
 }
 
 }  // namespace vmtest

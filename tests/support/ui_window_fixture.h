@@ -63,4 +63,10 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<vm::WindowSet> windows_;
 };
 
+// Checks that a label shows its text cut to what fits: within its width and
+// height (one line where it is one row high), every row it has in use, the
+// last one nearly full and ending with "...", and nothing but the start of
+// its text before that.
+void ExpectShownCutToFit(const vm::FittingLabel* label);
+
 }  // namespace vmtest

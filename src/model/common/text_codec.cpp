@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <filesystem>
 
 namespace vm {
 
@@ -42,7 +43,7 @@ QString ShowText(std::string_view bytes) {
 
 QString ShownText(std::string_view bytes) {
   if (bytes.size() <= kShownCharacters) return ShowText(bytes);
-  return ShowText(bytes.substr(0, kShownCharacters)) + QStringLiteral("...");
+  return ShowText(bytes.substr(0, kShownCharacters)) + QLatin1String(kCutMark);
 }
 
 QString FolderNameText(std::string_view bytes) {
@@ -50,6 +51,21 @@ QString FolderNameText(std::string_view bytes) {
                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   return utf8.hasError() ? ShowText(bytes) : text;
+}
+
+QString PathText(std::string_view bytes) {
+  // The separators are plain ASCII, which no byte of a UTF-8 or Windows-1252
+  // letter is, so the names between them keep their own bytes.
+  constexpr char kSeparators[] = {'/', static_cast<char>(std::filesystem::path::preferred_separator),
+                                  '\0'};
+  QString text;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = bytes.find_first_of(kSeparators, start);
+    text += FolderNameText(bytes.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return text;
+    text += QChar(bytes[end]);
+    start = end + 1;
+  }
 }
 
 std::optional<std::string> StoreText(const QString& text) {

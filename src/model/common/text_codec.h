@@ -16,9 +16,13 @@ namespace vm {
 // value, so they too come back unchanged.
 QString ShowText(std::string_view bytes);
 
+// The mark that ends a text cut for display.
+inline constexpr char kCutMark[] = "...";
+
 // Bytes as a label or a list shows them: at most kShownCharacters, more than
-// any of them has room for, and "..." after a text cut there. A window that
-// shows a long line this way stays quick; the line itself is kept whole.
+// any of them has room for, and the cut mark after a text cut there. A window
+// that shows a long line this way stays quick; the line itself is kept whole.
+// A window's label then cuts what does not fit its rows with the same mark.
 inline constexpr std::size_t kShownCharacters = 300;
 QString ShownText(std::string_view bytes);
 
@@ -27,6 +31,12 @@ QString ShownText(std::string_view bytes);
 // Windows-1252, the encoding of the game's own texts (a save folder copied
 // by a tool that kept the bytes of its name).
 QString FolderNameText(std::string_view bytes);
+
+// A path, or a message that names one, as the player sees it: each name
+// between separators shown as FolderNameText shows a folder's name. A save
+// folder so reads in a message as the chooser lists it, whatever the
+// encoding of the folders above it.
+QString PathText(std::string_view bytes);
 
 // Typed text as bytes, or none when a character has no Windows-1252 byte
 // (the caller must refuse it rather than change it silently).

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "model/common/text_codec.h"
 #include "model/store/file_replacement.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
@@ -35,7 +36,10 @@ std::string FromQString(const QString& s) { return s.toStdString(); }
 #endif
 
 std::string FileError::describe(std::string_view action) const {
-  return std::string(action) + " \"" + fileName + "\" (" + path + "): " + reason;
+  const QString text = QString::fromUtf8(action.data(), static_cast<qsizetype>(action.size())) +
+                       QStringLiteral(" \"") + PathText(fileName) + QStringLiteral("\" (") +
+                       PathText(path) + QStringLiteral("): ") + PathText(reason);
+  return text.toStdString();
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

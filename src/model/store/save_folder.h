@@ -26,7 +26,8 @@ struct FileError {
   std::string path;      // the full path that was used
   std::string reason;    // the system's reason, in plain words
 
-  // "Could not write "promotions.bv1": <reason>" style text for a message box.
+  // "<action> "promotions.bv1" (<path>): <reason>", in UTF-8, with the names
+  // of folders as the save chooser shows them.
   std::string describe(std::string_view action) const;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "model/common/text_codec.h"
 #include "model/store/save_folder.h"
 
 namespace vm {
@@ -17,7 +18,9 @@ QMessageBox::StandardButton Show(QMessageBox::Icon icon, const QString& text,
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString FromBytes(const std::string& s) { return QString::fromStdString(s); }
+// A file's name, path or failure as the player sees it: names of folders as
+// the save chooser shows them.
+QString FromBytes(const std::string& s) { return PathText(s); }
 
 }  // namespace
 

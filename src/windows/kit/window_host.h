@@ -31,7 +31,8 @@ class WindowHost {
   };
 
   virtual Dialogs& dialogs() const = 0;
-  // The folder the program was started in, which holds "Saved Games".
+  // The folder the program was started in, which holds "Saved Games"; empty
+  // when the system could not tell it.
   virtual const std::filesystem::path& gameFolder() const = 0;
 
   // The loaded save, its folder as it was at LOAD THIS SAVE, and the overview

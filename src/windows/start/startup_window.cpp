@@ -33,9 +33,11 @@ Form1::Form1(WindowHost& windows) : FormWindow("Form1"), windows_(windows) {
 void Form1::Form_Load() {
   setBackground(Picture("intro"));
   auto* intro = control<QLabel>("IntroMessage");
-  // Only a folder will do: a file of that name holds no saves.
+  // Only a folder will do: a file of that name holds no saves. A start in a
+  // folder that the system cannot tell (one removed meanwhile) has none.
+  const std::filesystem::path& game = windows_.gameFolder();
   std::error_code error;
-  if (!std::filesystem::is_directory(SavedGamesPath(windows_.gameFolder()), error)) {
+  if (game.empty() || !std::filesystem::is_directory(SavedGamesPath(game), error)) {
     intro->setText(kMissingFolderText);
     SetColours(intro, Colour::Red, std::nullopt);
     return;

@@ -40,5 +40,25 @@ TEST(TextCodec, FolderNamesShowAsUtf8OrElseWindows1252) {
   }
 }
 
+// A path shows each of its names as a folder's name shows, so a save folder
+// reads as the chooser lists it whatever the names above it; a message that
+// holds a path (a link's target) shows it the same way.
+TEST(TextCodec, PathsShowEachNameAsAFolderNameShows) {
+  const struct {
+    const char* bytes;
+    const char16_t* shown;
+  } cases[] = {
+      {"/games/Saved Games/Career/maindata.bv1", u"/games/Saved Games/Career/maindata.bv1"},
+      {"/home/Jos\xC3\xA9/Saved Games/Caf\xE9/promotions.bv1",
+       u"/home/Jos\u00e9/Saved Games/Caf\u00e9/promotions.bv1"},
+      {"it is a link to \"/tmp/\x93Old\x94/x\", which does not exist",
+       u"it is a link to \"/tmp/\u201cOld\u201d/x\", which does not exist"},
+      {"", u""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PathText(c.bytes), QStringView(c.shown).toString()) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace vm

@@ -62,6 +62,53 @@ TEST_F(KitTest, WindowsHaveTheFixedClientAreaAndSwitchInPlace) {
   EXPECT_EQ(b.size(), QSize(1274, 624));
 }
 
+// A text that fits its label shows as on a plain label, to the pixel; one
+// that does not shows cut to the label's rows with "...", while the label
+// keeps it whole. A line break in a one-row label ends what it shows.
+TEST_F(KitTest, LabelsShowWhatFitsTheirRowsAndEndACutWithTheMark) {
+  QString words;
+  for (int week = 1; week <= 60; ++week) words += QStringLiteral("Week %1 at the Arena, ").arg(week);
+  const struct {
+    const char* name;
+    int height;  // twips: one row, or three
+    QString text;
+    bool fits;
+  } cases[] = {
+      {"OneRowFits", 375, "'Career' Steel City - Week 3", true},
+      {"ThreeRowsFit", 855, words.left(100), true},
+      {"OneRowOfWords", 375, words, false},
+      {"OneRowOfOneLongWord", 375, QString(200, QLatin1Char('W')), false},
+      {"ThreeRowsOfWords", 855, words, false},
+      {"ThreeRowsOfOneLongWord", 855, QString(300, QLatin1Char('7')), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormWindow window("Test");
+    BuildControls(&window, {{Kind::Label, "Shown", 600, 600, 7575, c.height, "", Colour::Black,
+                             Colour::Silver}});
+    auto* label = window.control<FittingLabel>("Shown");
+    label->setText(c.text);
+    window.show();
+    EXPECT_EQ(label->text(), c.text);
+    if (!c.fits) {
+      vmtest::ExpectShownCutToFit(label);
+      continue;
+    }
+    EXPECT_EQ(label->shownText(), c.text);
+    QLabel plain(c.text, &window);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setAlignment(label->alignment());
+    plain.setGeometry(label->geometry());
+    SetColours(&plain, Colour::Black, Colour::Silver);
+    EXPECT_EQ(label->grab().toImage(), plain.grab().toImage());
+  }
+
+  FormWindow window("Test");
+  BuildControls(&window, {{Kind::Label, "Shown", 600, 600, 7575, 375, "Career\nWeek 3"}});
+  EXPECT_EQ(window.control<FittingLabel>("Shown")->shownText(), "Career...");
+}
+
 TEST_F(KitTest, SortedItemsIgnoreCase) {
   QListWidget list;
   SetSortedItems(&list, {"bravo", "Alpha", "charlie", "alpha two", "Bravo"});

@@ -123,6 +123,38 @@ TEST_F(ChooserTest, ListsAndLoadsASaveWhoseFolderNameIsWindows1252) {
   EXPECT_TRUE(loadLabel()->isEnabled());
 }
 
+// The warnings name a Windows-1252 folder as the chooser lists it: a load
+// that finds a file missing, and then a write that the file system refuses.
+TEST_F(ChooserTest, WarningsNameAWindows1252FolderAsTheChooserShowsIt) {
+  const std::string odd = "Caf\xe9 Career";
+  const QString folder = QString::fromStdString(game.path().string()) +
+                         QString::fromUtf8("/Saved Games/Caf\xc3\xa9 Career/");
+  SaveBuilder save = withHeader({"BV1", "Week 1", "01/01/2026", "10:00"});
+  save.promotion(std::string(SaveBuilder::kPlayer));
+  addSave(SaveBuilder(save).without(std::string(SaveFile::Promotions)), odd);
+  listSaves();
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  dialogs.expectWarningContaining({"could not be loaded", folder + "promotions.bv1"});
+  click(loadLabel());
+  ASSERT_FALSE(windows().exists(3));
+
+  const std::filesystem::path files = addSave(save, odd);
+  std::filesystem::permissions(files / std::string(SaveFile::MainData),
+                               std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  click(loadLabel());
+  Form3& home = windows().form3();
+  ASSERT_TRUE(home.isVisible());
+  click(home.control<LabelButton>("EditLbl2"));
+  type(home.control<QLineEdit>("PromoterRatingTxt"), "50");
+  dialogs.expectWarningContaining({"could not be saved", folder + "maindata.bv1"});
+  click(home.control<LabelButton>("EditLbl2"));
+  for (const vmtest::Message& shown : dialogs.shown()) {
+    EXPECT_FALSE(shown.text.contains(QChar::ReplacementCharacter)) << shown.text.toStdString();
+  }
+}
+
 // A 16 MB line shows cut to what a label can show, with "...", in the chooser
 // and on the home screen; the store keeps the line whole.
 TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
@@ -141,6 +173,37 @@ TEST_F(ChooserTest, LongLinesShowCutAndStayWholeInTheStore) {
   EXPECT_EQ(home.control<QLabel>("OverviewLbl")->text(), "'Career' " + cut);
   EXPECT_EQ(home.control<QLabel>("PromoterRatinglbl")->text(), cut);
   EXPECT_EQ(windows().store()[L::MainData].read(MainDataLine::PromoterRating), longLine);
+}
+
+// A save name and details longer than their labels show as much as fits on
+// the labels' rows and end with "...", in the chooser and on the home screen;
+// one-row labels keep to one line. The texts themselves stay whole.
+TEST_F(ChooserTest, LongNamesAndDetailsShowCutToTheirLabels) {
+  std::string name;
+  while (name.size() < 80) name += "Steel City Wrestling ";
+  name.resize(80);
+  std::string details;
+  for (int week = 1; details.size() < 400; ++week) details += "Week " + std::to_string(week) + " at the Arena, ";
+  details.resize(400);
+  addSave(withHeader({"BV1", details, "01/01/2026", "10:00"}), name);
+  listSaves();
+  const auto* saveName = windows().form2().control<FittingLabel>("SaveNameLbl");
+  const auto* detailsLabel = windows().form2().control<FittingLabel>("DetailsLbl");
+  EXPECT_EQ(saveName->text(), QString::fromStdString(name));
+  EXPECT_EQ(detailsLabel->text(), ShownText(details));
+  vmtest::ExpectShownCutToFit(saveName);
+  vmtest::ExpectShownCutToFit(detailsLabel);
+  EXPECT_GT(detailsLabel->shownText().count(QLatin1Char('\n')), 0) << "the details keep their rows";
+
+  ASSERT_TRUE(loadLabel()->isEnabled());
+  click(loadLabel());
+  Form3& home = windows().form3();
+  ASSERT_TRUE(home.isVisible());
+  const auto* overview = home.control<FittingLabel>("OverviewLbl");
+  const QString whole = "'" + QString::fromStdString(name) + "' " + ShownText(details);
+  EXPECT_EQ(home.OverviewLabelText, whole);
+  EXPECT_EQ(overview->text(), whole);
+  vmtest::ExpectShownCutToFit(overview);
 }
 
 TEST_F(ChooserTest, AnEmptySavedGamesFolderLeavesOnlyExit) {

@@ -2,9 +2,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
+#include <string>
 
+#include "safety/child_process.h"
 #include "support/case_name.h"
 #include "support/ui_close_recorder.h"
 #include "support/ui_window_fixture.h"
@@ -51,6 +55,32 @@ INSTANTIATE_TEST_SUITE_P(NoEntryOrAFile, MissingFolderTest,
                          ::testing::Values(MissingFolder{"NoEntry", false},
                                            MissingFolder{"AFileInItsPlace", true}),
                          vmtest::CaseName());
+
+// The player's terminal is still in a game folder that has since been removed
+// (the game extracted again): the program starts there all the same and shows
+// the error as for any folder without saves. The start runs in a child
+// process, whose current folder can be removed without touching the tests'.
+TEST_F(StartupTest, StartedInARemovedFolderShowsTheRedError) {
+  const std::filesystem::path gone = game.path() / "Brawlvane";
+  SaveBuilder().writeTo(gone, "Career");
+  const vmtest::ChildResult child = vmtest::RunInChild([&]() -> std::string {
+    if (::chdir(gone.c_str()) != 0) return "could not enter the folder";
+    std::error_code removed;
+    std::filesystem::remove_all(gone, removed);
+    if (removed || std::filesystem::exists(gone)) return "could not remove the folder";
+    vmtest::ScriptedDialogs childDialogs;
+    WindowSet started({StartFolder(), &childDialogs, [] {}});
+    Form1& form1 = started.form1();
+    form1.show();
+    const auto* intro = form1.control<QLabel>("IntroMessage");
+    if (intro->text() != Form1::kMissingFolderText) return intro->text().toStdString();
+    if (intro->palette().color(QPalette::WindowText) != BgrColor(Colour::Red)) return "not red";
+    if (form1.control<QTimer>("Timer1")->isActive()) return "the intro went on";
+    return "red error";
+  });
+  EXPECT_TRUE(child.exitedNormally) << "the start ended abnormally";
+  EXPECT_EQ(child.output, "red error");
+}
 
 TEST_F(StartupTest, IntroThenTitleThenTheChooserInTheSamePlace) {
   addSave(SaveBuilder(), "Career");
