@@ -135,14 +135,20 @@ int PathChild(const fs::path& game) {
     std::printf("step\t%s\t%.3f\n", name, MsSince(start));
   };
 
+  // Between the steps only what the player's own path does runs, and checks
+  // that cost nothing: a window made or a list of the store first used here
+  // would take that work out of the step that the player waits for. Each
+  // window is made by the click that opens it, and the wrestler file is taken
+  // apart by the first open of an editor, as in the program.
   const auto passStart = Clock::now();
   step(kSteps[0], [&] { windows.form2().LoadGamelbl_Click(); });
-  if (!windows.form3().isVisible() || windows.store().wrestlerCount() == 0) {
+  if (!windows.form3().isVisible() || windows.saveFolder().path() != folder.path()) {
     Fail("LOAD THIS SAVE did not show the home screen with the save");
   }
 
-  vm::Form4& yours = windows.form4();
   step(kSteps[1], [&] { windows.form3().Label8_Click(); });
+  vm::Form4& yours = windows.form4();
+  if (!yours.isVisible()) Fail("EDIT YOUR WRESTLERS did not open");
   QListWidget* yourList = EditorList(yours);
   step(kSteps[2], [&] { yourList->setCurrentRow(yourList->count() / 2); });
   // A contract that has run out is extended, as the editor demands.
@@ -158,8 +164,9 @@ int PathChild(const fs::path& game) {
   Settle();
   if (!windows.form3().isVisible()) Fail("HOME SCREEN did not show the home screen");
 
-  vm::Form5& others = windows.form5();
   step(kSteps[4], [&] { windows.form3().Label9_Click(); });
+  vm::Form5& others = windows.form5();
+  if (!others.isVisible()) Fail("EDIT OTHER WRESTLERS did not open");
   QListWidget* otherList = EditorList(others);
   step(kSteps[5], [&] { otherList->setCurrentRow(otherList->count() / 2); });
   before = after;
