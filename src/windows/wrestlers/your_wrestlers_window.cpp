@@ -28,6 +28,14 @@ Form4::Form4(WindowHost& windows) : WrestlerEditorWindow("Form4", WrestlerWindow
   connectBar(ui().momentum, &Form4::MomScroll_Change);
 }
 
+void Form4::Open() {
+  // The wins and losses on show belong to the wrestler last loaded, who may be
+  // of another save: a fresh window shows none.
+  PutBoxText(ui().wins, QString());
+  PutBoxText(ui().losses, QString());
+  WrestlerEditorWindow::Open();
+}
+
 void Form4::CondScroll_Change() { ScrollValueLabel(ui().cond); }
 void Form4::MoraleScroll_Change() { ScrollValueLabel(ui().morale); }
 void Form4::MomScroll_Change() { ScrollValueLabel(ui().momentum); }
@@ -52,7 +60,7 @@ void Form4::clearOwnControls() {
   }
   ui().role->setEnabled(false);
   ui().role->setCurrentIndex(0);
-  // The last wrestler's wins and losses stay on show until the next load.
+  // The last wrestler's wins and losses stay on show, disabled.
   ui().wins->setEnabled(false);
   ui().losses->setEnabled(false);
 }

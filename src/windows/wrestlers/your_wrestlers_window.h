@@ -15,6 +15,8 @@ class Form4 : public WrestlerEditorWindow {
  public:
   explicit Form4(WindowHost& windows);
 
+  void Open() override;
+
   void Label3_Click();  // MAKE ALL HAPPY
   void Label5_Click();  // MAKE ALL AVAILABLE
   void CondScroll_Change();

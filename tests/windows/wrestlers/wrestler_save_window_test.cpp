@@ -272,6 +272,7 @@ TEST_P(NoWinLossEntryTest, ShowsNoWinsOrLossesAndSavesWithoutThem) {
     addSave(shown, folder);
     useSave(folder);
     w.Open();
+    for (const char* name : {"WinsTxt", "LossesTxt"}) EXPECT_EQ(box(w, name)->text(), "") << name;
   }
   choose(w, "Cole Price");
   for (const char* name : {"WinsTxt", "LossesTxt"}) {
