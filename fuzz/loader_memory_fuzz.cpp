@@ -47,13 +47,16 @@ void RequireShape(const SavedGameStore& before, const SavedGameStore& after) {
   Require(after[L::TitleHistory].length() >= before[L::TitleHistory].length(), "the title history shrank");
 }
 
-// Runs one operation on a copy of the store in a folder holding the whole
-// save (as the loaded store's rewrite left it in Loaded), then checks the
-// shape, and that the files now hold what a rewrite of the changed store gives.
+// Runs one operation in a folder holding the whole save (as the loaded
+// store's rewrite left it in Loaded), on the store loaded from it, then checks
+// the shape, and that the files now hold what a rewrite of the changed store
+// gives.
 template <typename Op>
 void RequireOperation(const SavedGameStore& store, Op op, const char* what) {
   *Copy().memoryFiles() = *Loaded().memoryFiles();
-  SavedGameStore changed = store;
+  LoadOutcome copied = LoadSavedGame(Copy());
+  Require(!copied.error && copied.store == store, "the rewritten save did not load as it was");
+  SavedGameStore& changed = copied.store;
   Require(op(changed, Copy()).ok(), what);
   RequireShape(store, changed);
   Require(vmtest::RewriteEveryFile(Expected(), changed), "the changed store could not be written");

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace vm {
 
@@ -32,18 +31,7 @@ void ForEachLine(std::string_view bytes, Fn&& fn) {
   if (start < bytes.size()) fn(bytes.substr(start));
 }
 
-// The number of lines ForEachLine finds, counted without taking them apart,
-// by the fastest method this processor has. Every load counts the wrestler
-// and win/loss files: with 64 bytes at a time (AVX-512) LOAD THIS SAVE took
-// 167 ms at 50,000 wrestlers against 191 ms with std::count and memchr, and
-// 51 against 56 ms at 10,000 (fresh processes, medians of 11).
+// The number of lines ForEachLine finds, counted without taking them apart.
 std::size_t CountLines(std::string_view bytes);
-
-// The ways of counting, each giving the same count: the library's own
-// searches, and 64 bytes at a time on a processor with AVX-512.
-enum class LineCountMethod { Plain, Avx512 };
-// Those this processor has, slowest first.
-std::vector<LineCountMethod> AvailableLineCountMethods();
-std::size_t CountLines(std::string_view bytes, LineCountMethod method);
 
 }  // namespace vm

@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #if defined(Q_OS_WIN)
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,28 +25,95 @@ std::string TemporaryFileName(std::string_view fileName) {
   return "." + std::string(fileName) + ".vaultmend-tmp";
 }
 
-#if defined(Q_OS_WIN)
+std::string FolderReason(const std::filesystem::path& folder, int code) {
+  if (code != ENOENT) return SystemReason(code);
+  // The nearest folder on the way that is gone is the one to name.
+  std::filesystem::path gone = folder;
+  std::error_code error;
+  while (gone.has_parent_path() && gone.parent_path() != gone &&
+         !std::filesystem::exists(gone.parent_path(), error)) {
+    gone = gone.parent_path();
+  }
+  return "the folder \"" + gone.filename().string() + "\" no longer exists";
+}
 
-// Without links, owners and modes to keep, the library's own safe save serves.
+PreparedReplacement::PreparedReplacement(PreparedReplacement&& other) noexcept
+    : folder_(std::exchange(other.folder_, -1)),
+      name_(std::move(other.name_)),
+      temporaryName_(std::move(other.temporaryName_)),
+      target_(std::move(other.target_)),
+      fileName_(std::move(other.fileName_)),
+      pending_(std::exchange(other.pending_, false)) {}
+
+PreparedReplacement::~PreparedReplacement() { abandon(); }
+
 WriteResult ReplaceFileAtomically(const std::filesystem::path& file, std::string_view fileName,
                                   const std::function<void(const PutPiece&)>& produce) {
-  const QString name = QString::fromStdWString(file.wstring());
+  std::optional<PreparedReplacement> prepared;
+  if (WriteResult r = PrepareReplacement(file, fileName, produce, prepared); !r) return r;
+  return prepared->putInPlace();
+}
+
+#if defined(Q_OS_WIN)
+
+// Without links, owners and modes to keep, the library's files serve; the
+// temporary is put in place by the file system's replacing rename.
+namespace {
+
+QString ToQString(const std::filesystem::path& p) { return QString::fromStdWString(p.wstring()); }
+
+}  // namespace
+
+WriteResult PrepareReplacement(const std::filesystem::path& file, std::string_view fileName,
+                               const std::function<void(const PutPiece&)>& produce,
+                               std::optional<PreparedReplacement>& prepared) {
   auto fail = [&](const QString& reason) {
     return WriteResult(FileError{std::string(fileName), file.string(), reason.toStdString()});
   };
-  const QFileInfo info(name);
+  const QFileInfo info(ToQString(file));
+  if (!QFileInfo(ToQString(file.parent_path())).isDir()) {
+    return WriteResult(FileError{std::string(fileName), file.string(), FolderReason(file.parent_path(), ENOENT)});
+  }
   if (info.isDir()) return fail(QStringLiteral("it is a folder, not a file"));
   if (info.exists() && !info.isWritable()) return fail(QStringLiteral("the file is read-only"));
-  QSaveFile out(name);
-  if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
+  PreparedReplacement ready;
+  ready.target_ = file;
+  ready.fileName_ = std::string(fileName);
+  ready.name_ = file.filename().string();
+  ready.temporaryName_ = TemporaryFileName(ready.name_);
+  const QString temporary = ToQString(file.parent_path() / ready.temporaryName_);
+  QFile::remove(temporary);
+  QFile out(temporary);
+  if (!out.open(QIODevice::NewOnly | QIODevice::WriteOnly)) return fail(out.errorString());
+  ready.pending_ = true;
   bool written = true;
   produce([&](std::string_view piece) {
-    written = written && out.write(piece.data(), static_cast<qint64>(piece.size())) ==
+    written = written && out.write(piece.data(), static_cast<qsizetype>(piece.size())) ==
                              static_cast<qint64>(piece.size());
     return written;
   });
-  if (!written || !out.commit()) return fail(out.errorString());
+  if (!written || !out.flush()) return fail(out.errorString());
+  out.close();
+  prepared.emplace(std::move(ready));
   return {};
+}
+
+WriteResult PreparedReplacement::putInPlace() {
+  std::error_code error;
+  std::filesystem::rename(target_.parent_path() / temporaryName_, target_, error);
+  if (error) {
+    abandon();
+    return FileError{fileName_, target_.string(), error.message()};
+  }
+  pending_ = false;
+  return {};
+}
+
+void PreparedReplacement::abandon() {
+  if (!pending_) return;
+  pending_ = false;
+  std::error_code error;
+  std::filesystem::remove(target_.parent_path() / temporaryName_, error);
 }
 
 #else
@@ -61,6 +129,8 @@ class Descriptor {
   ~Descriptor() { close(); }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // Hands the descriptor over; it is no longer closed here.
+  int release() { return std::exchange(fd_, -1); }
   void reset(int fd) {
     close();
     fd_ = fd;
@@ -109,8 +179,9 @@ Followed FollowLink(const std::filesystem::path& link) {
 
 }  // namespace
 
-WriteResult ReplaceFileAtomically(const std::filesystem::path& file, std::string_view fileName,
-                                  const std::function<void(const PutPiece&)>& produce) {
+WriteResult PrepareReplacement(const std::filesystem::path& file, std::string_view fileName,
+                               const std::function<void(const PutPiece&)>& produce,
+                               std::optional<PreparedReplacement>& prepared) {
   namespace fs = std::filesystem;
   auto fail = [&](const fs::path& where, std::string reason) {
     return WriteResult(FileError{std::string(fileName), where.string(), std::move(reason)});
@@ -127,8 +198,8 @@ WriteResult ReplaceFileAtomically(const std::filesystem::path& file, std::string
   }
   const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string name = target.filename().string();
-  const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return fail(target, SystemReason(errno));
+  Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return fail(target, FolderReason(folderPath, errno));
 
   struct stat old {};
   const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
@@ -172,9 +243,17 @@ WriteResult ReplaceFileAtomically(const std::filesystem::path& file, std::string
     }
   }
 
+  // From here the temporary is ours: it goes with the replacement unless it
+  // is put in place.
+  PreparedReplacement ready;
+  ready.folder_ = folder.release();
+  ready.name_ = name;
+  ready.temporaryName_ = temporaryName;
+  ready.target_ = target;
+  ready.fileName_ = std::string(fileName);
+  ready.pending_ = true;
   auto abandon = [&](int code) {
     out.close();
-    ::unlinkat(folder.get(), temporaryName.c_str(), 0);
     return fail(target, SystemReason(code));
   };
   if (exists) {
@@ -205,11 +284,29 @@ WriteResult ReplaceFileAtomically(const std::filesystem::path& file, std::string
   if (writeError != 0) return abandon(writeError);
   if (::fsync(out.get()) != 0) return abandon(errno);
   if (!out.close()) return abandon(errno);
-  if (::renameat(folder.get(), temporaryName.c_str(), folder.get(), name.c_str()) != 0) return abandon(errno);
+  prepared.emplace(std::move(ready));
+  return {};
+}
+
+WriteResult PreparedReplacement::putInPlace() {
+  if (!pending_) return FileError{fileName_, target_.string(), "it was already put in place"};
+  if (::renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) {
+    const int code = errno;
+    abandon();
+    return FileError{fileName_, target_.string(), SystemReason(code)};
+  }
+  pending_ = false;
   // Makes the rename itself durable. Best effort: some file systems refuse to
   // sync a folder, and the rename has happened either way.
-  ::fsync(folder.get());
+  ::fsync(folder_);
   return {};
+}
+
+void PreparedReplacement::abandon() {
+  if (pending_) ::unlinkat(folder_, temporaryName_.c_str(), 0);
+  pending_ = false;
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = -1;
 }
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #if defined(Q_OS_WIN)
 #include <QByteArray>
@@ -326,132 +327,146 @@ std::optional<FileError> SaveFolder::readFile(std::string_view fileName, FileByt
   return std::nullopt;
 }
 
-namespace {
+LineWriter::LineWriter(const PutPiece& put) : put_(put) { piece_.reserve(kPiece); }
 
-// The buffer a thread's rewrites gather their lines in, made at the first
-// and kept: a fresh megabyte for every rewrite costs more than the copying.
-struct PieceBuffer {
-  std::unique_ptr<char[]> data;
-  bool taken = false;
-};
-thread_local PieceBuffer threadPiece;
-
-}  // namespace
-
-LineWriter::LineWriter(const Pieces& put) : put_(put) {
-  if (threadPiece.taken) {
-    own_.reset(new char[kPiece]);
-    piece_ = own_.get();
-    return;
-  }
-  if (!threadPiece.data) threadPiece.data.reset(new char[kPiece]);
-  threadPiece.taken = true;
-  piece_ = threadPiece.data.get();
+void LineWriter::put(std::string_view piece) {
+  if (!failed_) failed_ = !put_(piece);
 }
 
-LineWriter::~LineWriter() {
-  if (!own_) threadPiece.taken = false;
+void LineWriter::line(std::string_view text) {
+  if (piece_.size() + text.size() + 2 > kPiece) flush();
+  if (text.size() + 2 > kPiece) {  // a line longer than a piece goes on its own
+    put(text);
+    put("\r\n");
+    return;
+  }
+  piece_.append(text);
+  piece_.append("\r\n");
 }
 
 void LineWriter::flush() {
-  if (used_ > 0 && !failed_) failed_ = !put_(std::string_view(piece_, used_));
-  used_ = 0;
+  if (!piece_.empty()) put(piece_);
+  piece_.clear();
 }
 
-void LineWriter::longLine(std::string_view text) {
-  if (!failed_) failed_ = !put_(text) || !put_("\r\n");
+void SaveFolder::setWriteHook(WriteHook hook) {
+  if (!hook) {
+    hook_ = nullptr;
+    return;
+  }
+  hook_ = [hook = std::move(hook)](Step step, std::string_view fileName) -> std::optional<std::string> {
+    if (step != Step::Write) return std::nullopt;
+    return hook(fileName);
+  };
+}
+
+std::optional<FileError> SaveFolder::hookRefusal(Step step, std::string_view fileName) const {
+  if (!hook_) return std::nullopt;
+  if (auto reason = hook_(step, fileName)) {
+    return FileError{std::string(fileName), filePath(fileName).string(), *reason};
+  }
+  return std::nullopt;
+}
+
+SaveFolder::Prepared::Prepared(const SaveFolder& folder, std::string fileName)
+    : folder_(&folder), fileName_(std::move(fileName)) {}
+
+SaveFolder::Prepared::Prepared(Prepared&&) noexcept = default;
+
+SaveFolder::Prepared::~Prepared() = default;
+
+WriteResult SaveFolder::prepareFile(std::string_view fileName,
+                                    const std::function<void(const PutPiece&)>& produce,
+                                    std::optional<Prepared>& prepared) const {
+  if (auto refusal = hookRefusal(Step::Write, fileName)) return *refusal;
+  Prepared ready(*this, std::string(fileName));
+  if (memory_) {
+    produce([&](std::string_view piece) {
+      ready.bytes_.append(piece);
+      return true;
+    });
+  } else {
+    std::optional<PreparedReplacement> replacement;
+    if (WriteResult r = PrepareReplacement(filePath(fileName), fileName, produce, replacement); !r) {
+      return r;
+    }
+    ready.disk_ = std::make_unique<PreparedReplacement>(std::move(*replacement));
+  }
+  prepared.emplace(std::move(ready));
+  return {};
+}
+
+WriteResult SaveFolder::Prepared::putInPlace() {
+  if (auto refusal = folder_->hookRefusal(Step::PutInPlace, fileName_)) {
+    disk_.reset();  // the temporary goes
+    return *refusal;
+  }
+  if (disk_) return disk_->putInPlace();
+  (*folder_->memory_)[fileName_] = std::move(bytes_);
+  return {};
 }
 
 WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view bytes) const {
-  return replaceWith(fileName, [&](const LineWriter::Pieces& put) { put(bytes); });
-}
-
-WriteResult SaveFolder::replaceFileByLines(std::string_view fileName,
-                                           const std::function<void(LineWriter&)>& writeLines) const {
-  return replaceWith(fileName, [&](const LineWriter::Pieces& put) {
-    LineWriter writer(put);
-    writeLines(writer);
-    writer.flush();
-  });
-}
-
-WriteResult SaveFolder::replaceWith(std::string_view fileName,
-                                    const std::function<void(const LineWriter::Pieces&)>& produce) const {
-  const std::filesystem::path p = filePath(fileName);
-  if (hook_) {
-    if (auto reason = hook_(fileName)) return FileError{std::string(fileName), p.string(), *reason};
+  std::optional<Prepared> prepared;
+  if (WriteResult r = prepareFile(fileName, [&](const PutPiece& put) { put(bytes); }, prepared); !r) {
+    return r;
   }
+  return prepared->putInPlace();
+}
+
+WriteResult SaveFolder::putBack(std::string_view fileName, std::string_view bytes) const {
+  if (auto refusal = hookRefusal(Step::PutBack, fileName)) return *refusal;
+  const auto produce = [&](const PutPiece& put) { put(bytes); };
   if (memory_) {
-    // Written over the file's old bytes, in the room they already have.
-    std::string& bytes = (*memory_)[std::string(fileName)];
-    bytes.clear();
-    produce([&](std::string_view piece) {
-      bytes.append(piece);
-      return true;
-    });
+    (*memory_)[std::string(fileName)] = std::string(bytes);
     return {};
   }
+  return ReplaceFileAtomically(filePath(fileName), fileName, produce);
+}
 
-  return ReplaceFileAtomically(p, fileName, produce);
+bool SaveFolder::holds(std::string_view fileName) const {
+  if (memory_) return memory_->find(fileName) != memory_->end();
+  std::error_code error;
+  return std::filesystem::symlink_status(filePath(fileName), error).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+std::int64_t SaveFolder::modifiedTime(std::string_view fileName) const {
+  if (memory_) return 0;
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(filePath(fileName), error);
+  if (error) return 0;
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
 namespace {
 
-// Asks for memory read a little later: brought near, not into the
-// smallest cache, where it would push out what is being read now.
-inline void PrefetchForSoon([[maybe_unused]] const void* address) {
-#if defined(__GNUC__)
-  __builtin_prefetch(address, 0, 2);
-#endif
+WriteResult RewriteByLines(const SaveFolder& folder, std::string_view fileName,
+                           const std::function<void(LineWriter&)>& writeLines) {
+  std::optional<SaveFolder::Prepared> prepared;
+  WriteResult r = folder.prepareFile(fileName, [&](const PutPiece& put) {
+    LineWriter out(put);
+    writeLines(out);
+    out.flush();
+  }, prepared);
+  if (!r) return r;
+  return prepared->putInPlace();
 }
 
-}  // namespace
-
-WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
-                            const StoreList& list) {
-  return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
-    const std::vector<std::string>& items = list.items();
-    out.lines<16>(items.data(), items.size());
-  });
+void WriteList(const StoreList& list, LineWriter& out) {
+  for (const std::string& item : list.items()) out.line(item);
 }
 
-namespace {
-
-// Interleaves columns record by record: item k of every column, then k + 1.
-// The lines of a block of records are gathered column by column first, so
-// that each column is read in order rather than all of them at once, and the
-// next block is asked for while this one is gathered: a large save's lines
-// are mostly not in the processor's caches. The blocks save a sixth of
-// CONFIRM CHANGES on its first run at 50,000 wrestlers (46 against 55 ms).
+// Interleaves columns record by record: item k of every column, then k + 1;
+// a column cut short gives empty lines.
 template <std::size_t N>
-WriteResult RewriteRecordsFile(const SaveFolder& folder, std::string_view fileName,
-                               const SavedGameStore& store, const std::array<L, N>& columns,
-                               std::size_t records) {
-  std::array<const std::vector<std::string>*, N> items;
-  for (std::size_t n = 0; n < N; ++n) items[n] = &store[columns[n]].items();
-  return folder.replaceFileByLines(fileName, [&](LineWriter& out) {
-    constexpr std::size_t kBlock = 64;
-    // Kept from one rewrite to the next, like the writer's piece.
-    thread_local std::vector<std::string_view> lines;
-    lines.resize(kBlock * N);
-    for (std::size_t first = 0; first < records; first += kBlock) {
-      const std::size_t count = std::min(kBlock, records - first);
-      for (std::size_t n = 0; n < N; ++n) {
-        const std::vector<std::string>& column = *items[n];
-        for (std::size_t j = 0; j < count; ++j) {
-          const std::size_t k = first + j;
-          if (k + kBlock < column.size()) PrefetchForSoon(&column[k + kBlock]);
-          if (k < column.size()) {
-            lines[j * N + n] = column[k];
-            PrefetchForRead(column[k].data());  // a long line's text lies elsewhere
-          } else {
-            lines[j * N + n] = std::string_view();
-          }
-        }
-      }
-      out.lines(lines.data(), count * N);
-    }
-  });
+void WriteRecords(const SavedGameStore& store, const std::array<L, N>& columns,
+                  std::size_t records, LineWriter& out) {
+  std::array<const StoreList*, N> lists;
+  for (std::size_t n = 0; n < N; ++n) lists[n] = &store[columns[n]];
+  for (std::size_t k = 0; k < records; ++k) {
+    for (const StoreList* list : lists) out.line(list->read(k));
+  }
 }
 
 constexpr std::array<L, kWrestlerRecordLines> WrestlerColumns() {
@@ -462,60 +477,39 @@ constexpr std::array<L, kWrestlerRecordLines> WrestlerColumns() {
 
 }  // namespace
 
+void WriteStoreFile(const SavedGameStore& store, StoreFile file, LineWriter& out) {
+  switch (file) {
+    case StoreFile::Wrestlers:
+      return WriteRecords(store, WrestlerColumns(), store.wrestlerCount(), out);
+    case StoreFile::WinLoss: return WriteRecords(store, kWinLossLists, store.winLossCount(), out);
+    case StoreFile::MainData: return WriteList(store[L::MainData], out);
+    case StoreFile::Promotions: return WriteList(store[L::Promotions], out);
+    case StoreFile::Championships: return WriteList(store[L::Championships], out);
+    case StoreFile::TitleHistory: return WriteList(store[L::TitleHistory], out);
+    case StoreFile::Momentum: return WriteList(store[L::Momentum], out);
+  }
+}
+
+WriteResult RewriteListFile(const SaveFolder& folder, std::string_view fileName,
+                            const StoreList& list) {
+  return RewriteByLines(folder, fileName, [&](LineWriter& out) { WriteList(list, out); });
+}
+
 WriteResult RewriteWrestlersFile(const SaveFolder& folder, const SavedGameStore& store) {
-  return RewriteRecordsFile(folder, SaveFile::Wrestlers, store, WrestlerColumns(),
-                            store.wrestlerCount());
+  return RewriteByLines(folder, SaveFile::Wrestlers,
+                        [&](LineWriter& out) { WriteStoreFile(store, StoreFile::Wrestlers, out); });
 }
 
 WriteResult RewriteWinLossFile(const SaveFolder& folder, const SavedGameStore& store) {
-  return RewriteRecordsFile(folder, SaveFile::WinLoss, store, kWinLossLists, store.winLossCount());
+  return RewriteByLines(folder, SaveFile::WinLoss,
+                        [&](LineWriter& out) { WriteStoreFile(store, StoreFile::WinLoss, out); });
 }
 
-namespace {
-
-struct FileWrite {
-  StoreFile file;
-  std::string_view name;
-};
-
-// Each file after those whose lines it may name: the wrestlers, win/loss and
-// momentum files go last.
-constexpr std::array<FileWrite, kStoreFileCount> kWriteOrder = {{
-    {StoreFile::MainData, SaveFile::MainData},
-    {StoreFile::Promotions, SaveFile::Promotions},
-    {StoreFile::Championships, SaveFile::Championships},
-    {StoreFile::TitleHistory, SaveFile::TitleHistory},
-    {StoreFile::Wrestlers, SaveFile::Wrestlers},
-    {StoreFile::WinLoss, SaveFile::WinLoss},
-    {StoreFile::Momentum, SaveFile::Momentum},
-}};
-
-WriteResult RewriteStoreFile(const SaveFolder& folder, const SavedGameStore& store,
-                             const FileWrite& file) {
-  switch (file.file) {
-    case StoreFile::Wrestlers: return RewriteWrestlersFile(folder, store);
-    case StoreFile::WinLoss: return RewriteWinLossFile(folder, store);
-    case StoreFile::MainData: return RewriteListFile(folder, file.name, store[L::MainData]);
-    case StoreFile::Promotions: return RewriteListFile(folder, file.name, store[L::Promotions]);
-    case StoreFile::Championships:
-      return RewriteListFile(folder, file.name, store[L::Championships]);
-    case StoreFile::TitleHistory: return RewriteListFile(folder, file.name, store[L::TitleHistory]);
-    case StoreFile::Momentum: return RewriteListFile(folder, file.name, store[L::Momentum]);
+bool WriteResult::leftAsItWas() const {
+  for (const FileError& error : errors_) {
+    if (error.kind == FileError::Kind::NotPutBack) return false;
   }
-  return {};
-}
-
-}  // namespace
-
-WriteResult SaveChanges(SavedGameStore& store, const SaveFolder& folder,
-                        std::initializer_list<StoreFile> changed) {
-  for (StoreFile file : changed) store.markUnsaved(file);
-  for (const FileWrite& file : kWriteOrder) {
-    if (!store.isUnsaved(file.file)) continue;
-    if (WriteResult r = RewriteStoreFile(folder, store, file); !r) return r;
-    store.markSaved(file.file);
-  }
-  return {};
+  return true;
 }
 
 }  // namespace vm

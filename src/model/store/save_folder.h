@@ -1,10 +1,9 @@
 // A save folder on disk: reading its files as lines and replacing them whole.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,32 +15,45 @@
 
 namespace vm {
 
+class PreparedReplacement;
 class SavedGameStore;
 class StoreList;
 enum class StoreFile : std::size_t;
 
 // A file operation that failed: which file, and why.
 struct FileError {
+  // What stopped it: the file could not be read or written, another program
+  // changed it since the program last read or wrote it, or a file already put
+  // in place by a failed change could not be put back as it was.
+  enum class Kind { Failed, ChangedElsewhere, NotPutBack };
+
   std::string fileName;  // the file's own name, for example "promotions.bv1"
   std::string path;      // the full path that was used
   std::string reason;    // the system's reason, in plain words
+  Kind kind = Kind::Failed;
 
   // "<action> "promotions.bv1" (<path>): <reason>", in UTF-8, with the names
   // of folders as the save chooser shows them.
   std::string describe(std::string_view action) const;
 };
 
-// The outcome of a write: nothing, or the error that stopped it.
+// The outcome of a write: nothing, or every error that stopped it.
 class [[nodiscard]] WriteResult {
  public:
   WriteResult() = default;
-  WriteResult(FileError error) : error_(std::move(error)) {}  // NOLINT: implicit by design
-  bool ok() const { return !error_; }
+  WriteResult(FileError error) { errors_.push_back(std::move(error)); }  // NOLINT: implicit by design
+  explicit WriteResult(std::vector<FileError> errors) : errors_(std::move(errors)) {}
+  bool ok() const { return errors_.empty(); }
   explicit operator bool() const { return ok(); }
-  const FileError& error() const { return *error_; }
+  // The first error, and all of them in the order the files were tried.
+  const FileError& error() const { return errors_.front(); }
+  const std::vector<FileError>& errors() const { return errors_; }
+  // Whether every file is as it was before the write: false only when a
+  // file put in place could not be put back.
+  bool leftAsItWas() const;
 
  private:
-  std::optional<FileError> error_;
+  std::vector<FileError> errors_;
 };
 
 // Splits bytes into lines at CR LF, LF or a lone CR. A final line terminator
@@ -63,100 +75,32 @@ std::vector<std::string> ListSaveNames(const std::filesystem::path& gameFolder);
 std::filesystem::path SaveFolderPath(const std::filesystem::path& gameFolder,
                                      std::string_view saveName);
 
-// Asks for memory that is about to be read; a hint only.
-inline void PrefetchForRead([[maybe_unused]] const void* address) {
-#if defined(__GNUC__)
-  __builtin_prefetch(address);
-#endif
-}
+// Hands one piece of a file's new bytes on; false once a piece could not be
+// written.
+using PutPiece = std::function<bool(std::string_view piece)>;
 
-// The lines of a file being replaced, each followed by CR LF. They are
-// gathered into large pieces and handed on piece by piece, so that a large
-// file is never built whole in memory.
-//
-// Its prefetch hints, fixed-size copies and many-lines-at-once form were
-// measured together: with them a warm rewrite at 10,000 wrestlers stays
-// within 1.3x to 1.45x of a raw atomic write of the same bytes (1.4x to 1.7x
-// without), and CONFIRM CHANGES on its first run at 50,000 wrestlers takes
-// 44 ms against 52 ms.
+// The lines of a file being written, each followed by CR LF. They are
+// gathered into pieces and handed on piece by piece, so that a large file is
+// never built whole in memory.
 class LineWriter {
  public:
   // The size of the pieces handed on.
   static constexpr std::size_t kPiece = 1024 * 1024;
 
-  void line(std::string_view text) { lines(&text, 1); }
-
-  // Many lines at once: items[0] to items[count - 1], anything that gives a
-  // string_view. Where the text of item i + kAhead may lie apart from the
-  // item (a std::string's long text), it is asked for while item i is put.
-  template <std::size_t kAhead = 0, typename Item>
-  void lines(const Item* items, std::size_t count) {
-    // Kept in locals: the bytes written could otherwise, for all the
-    // compiler knows, change the members in the middle of the loop.
-    char* const piece = piece_;
-    std::size_t used = used_;
-    for (std::size_t i = 0; i < count; ++i) {
-      if constexpr (kAhead > 0) {
-        if (i + kAhead < count) PrefetchForRead(std::string_view(items[i + kAhead]).data());
-      }
-      const std::string_view text(items[i]);
-      const std::size_t size = text.size() + 2;
-      if (size > kPiece - used) [[unlikely]] {
-        used_ = used;
-        flush();
-        used = 0;
-        if (size > kPiece) {
-          longLine(text);
-          continue;
-        }
-      }
-      char* to = piece + used;
-      CopyBytes(to, text);
-      to[text.size()] = '\r';
-      to[text.size() + 1] = '\n';
-      used += size;
-    }
-    used_ = used;
-  }
-
- private:
-  friend class SaveFolder;
-  using Pieces = std::function<bool(std::string_view piece)>;
-
-  // The piece is the thread's own buffer, kept from one rewrite to the next;
-  // a writer made while another is at work on the thread has one of its own.
-  explicit LineWriter(const Pieces& put);
-  ~LineWriter();
+  explicit LineWriter(const PutPiece& put);
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
-  // Hands on what has been gathered; after a piece could not be written the
+
+  void line(std::string_view text);
+  // Hands on what has been gathered. After a piece could not be written the
   // rest is dropped, since the file will not be replaced.
   void flush();
-  void longLine(std::string_view text);
 
-  // Lines are mostly short: copies of a fixed size need no library call.
-  static void CopyBytes(char* to, std::string_view from) {
-    const std::size_t n = from.size();
-    const char* p = from.data();
-    if (n >= 8 && n <= 16) {
-      std::memcpy(to, p, 8);
-      std::memcpy(to + n - 8, p + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(to, p, 4);
-      std::memcpy(to + n - 4, p + n - 4, 4);
-    } else if (n > 16) {
-      std::memcpy(to, p, n);
-    } else if (n > 0) {  // one to three bytes: first, middle and last
-      to[0] = p[0];
-      to[n / 2] = p[n / 2];
-      to[n - 1] = p[n - 1];
-    }
-  }
+ private:
+  void put(std::string_view piece);
 
-  std::unique_ptr<char[]> own_;  // only when the thread's buffer was taken
-  char* piece_;
-  std::size_t used_ = 0;
-  const Pieces& put_;
+  std::string piece_;
+  const PutPiece& put_;
   bool failed_ = false;
 };
 
@@ -190,6 +134,13 @@ class SaveFolder {
   std::optional<FileError> readFileStart(
       std::string_view fileName, const std::function<bool(std::string_view piece)>& take) const;
 
+  // Whether something stands at the file's name (a link to nothing counts).
+  bool holds(std::string_view fileName) const;
+
+  // The file's modification time in nanoseconds since the epoch; 0 where
+  // it cannot be told or the folder is kept in memory.
+  std::int64_t modifiedTime(std::string_view fileName) const;
+
   // Replaces a file whole and atomically, keeping its owner and mode, as
   // ReplaceFileAtomically tells: a file that links to a file elsewhere is
   // replaced there, and a folder, a link to nothing or a file marked
@@ -197,23 +148,54 @@ class SaveFolder {
   // temporary left by a run that was killed mid-write is replaced by the next
   // rewrite of that file.
   WriteResult replaceFile(std::string_view fileName, std::string_view bytes) const;
-  // The same, with the lines that writeLines gives the writer it is handed.
-  WriteResult replaceFileByLines(std::string_view fileName,
-                                 const std::function<void(LineWriter&)>& writeLines) const;
 
-  // Seen before every write with the file's name; a returned reason makes the
-  // write fail with it (tests use this to record and to inject faults).
+  // The first half of a replacement: the file's new bytes, which produce
+  // hands on piece by piece, written whole and synced beside it; the file is
+  // as it was until the result is put in place.
+  class Prepared;
+  WriteResult prepareFile(std::string_view fileName,
+                          const std::function<void(const PutPiece&)>& produce,
+                          std::optional<Prepared>& prepared) const;
+
+  // Puts a file's old bytes back after a change that could not be put in
+  // place whole: a replacement of its own, which the hook sees as PutBack.
+  WriteResult putBack(std::string_view fileName, std::string_view bytes) const;
+
+  // The steps of a replacement that a hook sees: the writing of the new
+  // bytes, their putting in place, and the putting back of a file's old
+  // bytes after a change that could not be put in place whole.
+  enum class Step { Write, PutInPlace, PutBack };
+  // Seen at every step with the file's name; a returned reason makes the
+  // step fail with it (tests use this to record and to inject faults).
+  using StepHook = std::function<std::optional<std::string>(Step step, std::string_view fileName)>;
+  void setStepHook(StepHook hook) { hook_ = std::move(hook); }
+  // A hook that sees the writing step only.
   using WriteHook = std::function<std::optional<std::string>(std::string_view fileName)>;
-  void setWriteHook(WriteHook hook) { hook_ = std::move(hook); }
+  void setWriteHook(WriteHook hook);
 
  private:
-  // The replacement, with the file's bytes handed to it in pieces by produce.
-  WriteResult replaceWith(std::string_view fileName,
-                          const std::function<void(const LineWriter::Pieces&)>& produce) const;
+  std::optional<FileError> hookRefusal(Step step, std::string_view fileName) const;
 
   std::filesystem::path folder_;
   std::shared_ptr<MemoryFiles> memory_;
-  WriteHook hook_;
+  StepHook hook_;
+};
+
+class SaveFolder::Prepared {
+ public:
+  Prepared(Prepared&&) noexcept;
+  ~Prepared();
+  // Renames the new bytes over the file. Once.
+  WriteResult putInPlace();
+
+ private:
+  friend class SaveFolder;
+  Prepared(const SaveFolder& folder, std::string fileName);
+
+  const SaveFolder* folder_;
+  std::string fileName_;
+  std::unique_ptr<PreparedReplacement> disk_;  // a folder on disk
+  std::string bytes_;                          // a folder in memory
 };
 
 // Replaces a file by one store list, one item per line.
@@ -226,14 +208,7 @@ WriteResult RewriteWrestlersFile(const SaveFolder& folder, const SavedGameStore&
 // "winloss.bv1" from the four win/loss columns, 4 lines per entry.
 WriteResult RewriteWinLossFile(const SaveFolder& folder, const SavedGameStore& store);
 
-// Writes a change that is already whole in the store: marks the files it
-// changed as unsaved, then rewrites every file the store marks, in the order
-// every save writes them (main data, promotions, championships, title
-// history, wrestlers, win/loss, momentum), each marked saved once written. So
-// a save also writes what an earlier one could not. The first file that
-// cannot be written stops the save and is returned; it and every file after
-// it stay marked.
-WriteResult SaveChanges(SavedGameStore& store, const SaveFolder& folder,
-                        std::initializer_list<StoreFile> changed);
+// The lines of one of the save's files as the store holds them.
+void WriteStoreFile(const SavedGameStore& store, StoreFile file, LineWriter& out);
 
 }  // namespace vm

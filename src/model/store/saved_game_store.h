@@ -10,32 +10,47 @@
 #include <vector>
 
 #include "model/store/file_bytes.h"
+#include "model/store/file_stamp.h"
 
 namespace vm {
+
+class StoreJournal;
 
 // One list of the store. Reading past the end gives "".
 class StoreList {
  public:
   StoreList() = default;
   explicit StoreList(std::vector<std::string> items) : items_(std::move(items)) {}
+  // A copy holds the same items and records nothing: recording belongs to
+  // the store whose list it is.
+  StoreList(const StoreList& other) : items_(other.items_) {}
+  StoreList(StoreList&& other) noexcept : items_(std::move(other.items_)) {}
+  StoreList& operator=(const StoreList& other);
+  StoreList& operator=(StoreList&& other) noexcept;
 
-  void append(std::string item) { items_.push_back(std::move(item)); }
+  void append(std::string item);
   // The same, the item made in its place from the text.
-  void appendText(std::string_view text) { items_.emplace_back(text); }
+  void appendText(std::string_view text);
   void removeAt(std::size_t index);
   // Setting an item past the end first extends the list with empty items, so
   // a figure stored into a record that the file cut short is kept, not lost.
   void set(std::size_t index, std::string item);
   const std::string& read(std::size_t index) const;
   std::size_t length() const { return items_.size(); }
-  void clear() { items_.clear(); }
+  void clear();
   void reserve(std::size_t n) { items_.reserve(n); }
 
   const std::vector<std::string>& items() const { return items_; }
-  bool operator==(const StoreList&) const = default;
+  bool operator==(const StoreList& other) const { return items_ == other.items_; }
 
  private:
+  friend class SavedGameStore;
+  friend class StoreChange;
+  friend class StoreJournal;
+
   std::vector<std::string> items_;
+  // While the store records a change, every change here is noted in it.
+  StoreJournal* journal_ = nullptr;
 };
 
 // The 41 lists in the order the loader fills them. The first 32 are the
@@ -72,6 +87,15 @@ inline constexpr std::size_t kStoreFileCount = 7;
 
 class SavedGameStore {
  public:
+  SavedGameStore();
+  ~SavedGameStore();
+  // A copy or a move holds the same lines and stamps; a change being
+  // recorded stays with the store it was begun on.
+  SavedGameStore(const SavedGameStore& other);
+  SavedGameStore(SavedGameStore&& other) noexcept;
+  SavedGameStore& operator=(const SavedGameStore& other);
+  SavedGameStore& operator=(SavedGameStore&& other) noexcept;
+
   StoreList& operator[](L list) {
     dealIfHeld(list);
     return lists_[ListIndex(list)];
@@ -96,17 +120,21 @@ class SavedGameStore {
   // exists, its momentum line.
   void removeWinLossAt(std::size_t j);
 
-  // The files whose lines here are not yet on disk as they stand: a save
-  // that stopped at a failed write leaves its files marked, and the next save
-  // writes them. A loaded store starts with none.
-  void markUnsaved(StoreFile file) { unsaved_[static_cast<std::size_t>(file)] = true; }
-  void markSaved(StoreFile file) { unsaved_[static_cast<std::size_t>(file)] = false; }
-  bool isUnsaved(StoreFile file) const { return unsaved_[static_cast<std::size_t>(file)]; }
+  // Each file as the program last read or wrote it; none for a file this
+  // store was never loaded from or saved to.
+  const std::optional<FileStamp>& stamp(StoreFile file) const {
+    return stamps_[static_cast<std::size_t>(file)];
+  }
+  void setStamp(StoreFile file, FileStamp stamp) {
+    stamps_[static_cast<std::size_t>(file)] = std::move(stamp);
+  }
 
-  // The same lines, whatever is marked.
+  // The same lines, whatever the stamps.
   bool operator==(const SavedGameStore& other) const;
 
  private:
+  friend class StoreChange;
+
   void dealIfHeld(L list) const {
     const std::size_t file = static_cast<std::size_t>(FileOf(list));
     if (held_[file]) [[unlikely]] deal(file);
@@ -131,7 +159,34 @@ class SavedGameStore {
   // either way the store holds the same lines.
   mutable std::array<StoreList, kStoreListCount> lists_;
   mutable std::array<std::shared_ptr<const FileBytes>, kStoreFileCount> held_;
-  std::array<bool, kStoreFileCount> unsaved_{};
+  std::array<std::optional<FileStamp>, kStoreFileCount> stamps_;
+  // The changes recorded since the first StoreChange still open began.
+  std::unique_ptr<StoreJournal> journal_;
+};
+
+// A change made to the store that can be taken back. From its making until
+// it is kept or undone, every change to the store's lists is recorded; one
+// still open when it goes is undone. Changes may be begun inside one another:
+// undoing the inner one takes back only what came after it began, and
+// undoing the outer one takes back the inner one's changes too.
+class StoreChange {
+ public:
+  explicit StoreChange(SavedGameStore& store);
+  ~StoreChange();
+  StoreChange(const StoreChange&) = delete;
+  StoreChange& operator=(const StoreChange&) = delete;
+
+  // Ends the change, keeping what it did.
+  void keep();
+  // Ends the change, putting back every list as it was when it began.
+  void undo();
+  bool open() const { return open_; }
+
+ private:
+  SavedGameStore& store_;
+  const StoreJournal* journal_;  // the record it was begun in
+  std::size_t mark_;             // how much had been recorded when it began
+  bool open_ = true;
 };
 
 // The index of the first wrestler whose NormalName equals the name exactly.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 
 namespace vm {
@@ -12,12 +13,13 @@ namespace {
 // the wrestler file.
 template <typename Change>
 WriteResult ChangePlayersWrestlers(SavedGameStore& store, const SaveFolder& folder, Change change) {
-  const std::string player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
-  const StoreList& promotion = store[L::Promotion];
-  for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
-    if (promotion.read(i) == player) change(i);
-  }
-  return SaveChanges(store, folder, {StoreFile::Wrestlers});
+  return SaveChange(store, folder, {StoreFile::Wrestlers}, [&] {
+    const std::string player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+    const StoreList& promotion = store[L::Promotion];
+    for (std::size_t i = 0; i < store.wrestlerCount(); ++i) {
+      if (promotion.read(i) == player) change(i);
+    }
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/wrestlers/deletion.h"
 
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/release.h"
 #include "model/wrestlers/removal.h"
@@ -18,15 +19,6 @@ std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, Wrestl
   return listed;
 }
 
-WriteResult SaveRosterFiles(SavedGameStore& store, const SaveFolder& folder, bool withReleaseFiles) {
-  if (withReleaseFiles) {
-    for (StoreFile file : {StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships,
-                           StoreFile::TitleHistory})
-      store.markUnsaved(file);
-  }
-  return SaveChanges(store, folder, {StoreFile::Wrestlers, StoreFile::WinLoss, StoreFile::Momentum});
-}
-
 namespace {
 
 void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
@@ -38,19 +30,25 @@ void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
-  if (ReleaseIsDue(store, name)) ReleaseInStore(store, name);
-  RemoveFirstWrestler(store, name);
-  RemoveFirstWinLossEntry(store, name);  // one more besides the release's
-  return SaveRosterFiles(store, folder, true);
+  return SaveChange(store, folder, {StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships,
+                                    StoreFile::TitleHistory, StoreFile::Wrestlers, StoreFile::WinLoss,
+                                    StoreFile::Momentum}, [&] {
+    ReleaseInStore(store, name);
+    RemoveFirstWrestler(store, name);
+    RemoveFirstWinLossEntry(store, name);  // one more besides the release's
+  });
 }
 
 WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                 std::string_view nameIn) {
   const std::string name(nameIn);
-  RemoveFromAllPromotionsInStore(store, name);
-  RemoveFirstWrestler(store, name);
-  return SaveChanges(store, folder, {StoreFile::Promotions, StoreFile::Championships,
-                                     StoreFile::TitleHistory, StoreFile::Wrestlers});
+  return SaveChange(store, folder,
+                    {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory,
+                     StoreFile::Wrestlers},
+                    [&] {
+                      RemoveFromAllPromotionsInStore(store, name);
+                      RemoveFirstWrestler(store, name);
+                    });
 }
 
 }  // namespace vm

@@ -19,27 +19,18 @@ enum class WrestlerWindow { Roster, Others };
 std::vector<std::string> ListedWrestlerNames(const SavedGameStore& store, WrestlerWindow window);
 
 // Deletes one of the player's wrestlers: releases him from the player's
-// promotion (unless a release of his is already in the store, as ReleaseIsDue
-// tells), then removes the first wrestler of that name and his first win/loss
-// entry still left (so with the release's, up to two), and saves the seven
-// files (and any file an earlier save left unwritten). The whole deletion is
-// in the store before the first file is written; the first file that cannot
-// be written stops the save and is returned.
+// promotion, then removes the first wrestler of that name and his first
+// win/loss entry still left (so with the release's, up to two), and saves the
+// seven files as one change: each where it changed, all or none.
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view name);
 
 // Deletes a wrestler of the other-wrestlers window: removes him from every
 // promotion and removes the first wrestler of that name, then saves
 // "promotions.bv1", "championships.bv1", "titlehistory.bv1" and
-// "wrestlers.bv1" (and any file an earlier save left unwritten). His
-// win/loss entry, momentum line and feuds stay. The whole deletion is in the
-// store before the first file is written.
+// "wrestlers.bv1" as one change. His win/loss entry, momentum line and feuds
+// stay.
 WriteResult DeleteOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                 std::string_view name);
-
-// Saves "wrestlers.bv1", "winloss.bv1" and "momentum.bv1", after a release's
-// four files when the change released him (and any file an earlier save left
-// unwritten).
-WriteResult SaveRosterFiles(SavedGameStore& store, const SaveFolder& folder, bool withReleaseFiles);
 
 }  // namespace vm

@@ -126,22 +126,7 @@ void ReleaseInStore(SavedGameStore& store, std::string_view nameIn) {
 
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
                                        std::string_view name) {
-  ReleaseInStore(store, name);
-  return SaveChanges(store, folder, {StoreFile::MainData, StoreFile::Promotions,
-                                     StoreFile::Championships, StoreFile::TitleHistory});
-}
-
-bool ReleaseIsDue(const SavedGameStore& store, std::string_view name) {
-  const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
-  const StoreList& names = store[L::NormalName];
-  const StoreList& promotion = store[L::Promotion];
-  bool named = false;
-  for (std::size_t i = 0; i < names.length(); ++i) {
-    if (names.read(i) != name) continue;
-    if (promotion.read(i) == player) return true;
-    named = true;
-  }
-  return !named;
+  return SaveChange(store, folder, kReleaseFiles, [&] { ReleaseInStore(store, name); });
 }
 
 }  // namespace vm

@@ -10,6 +10,7 @@
 
 #include "model/store/list_records.h"
 #include "model/store/save_layout.h"
+#include "model/store/save_change.h"
 #include "model/store/save_folder.h"
 #include "model/store/saved_game_store.h"
 
@@ -54,20 +55,15 @@ void EraseFeudSlot(SavedGameStore& store, std::size_t k);
 // holds.
 void ReleaseInStore(SavedGameStore& store, std::string_view name);
 
-// The release, then a save of "maindata.bv1", "promotions.bv1",
-// "championships.bv1" and "titlehistory.bv1" (and of any file an earlier
-// save left unwritten), even when nothing named him. The wrestler, win/loss
-// and momentum files are the caller's to save.
+// The files a release rewrites, in the order every save writes them.
+inline constexpr std::initializer_list<StoreFile> kReleaseFiles = {
+    StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory};
+
+// The release, saved as one change: "maindata.bv1", "promotions.bv1",
+// "championships.bv1" and "titlehistory.bv1", each where it changed. The
+// wrestler, win/loss and momentum files are the caller's to save.
 WriteResult ReleaseFromPlayerPromotion(SavedGameStore& store, const SaveFolder& folder,
                                        std::string_view name);
-
-// Whether a wrestler leaving the player's promotion under this name is still
-// to be released: true while a wrestler of the name is in the player's
-// promotion, or while no wrestler has the name (lines may still name him);
-// false once every wrestler of the name is outside it, as a release leaves
-// him, so that a CONFIRM or DELETE after a release never takes a second
-// win/loss entry of his.
-bool ReleaseIsDue(const SavedGameStore& store, std::string_view name);
 
 // Takes out the first win/loss entry of that name, with its momentum line
 // where the momentum file has one.

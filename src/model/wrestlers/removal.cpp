@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/release.h"
 
@@ -19,9 +20,9 @@ void RemoveFromAllPromotionsInStore(SavedGameStore& store, std::string_view name
 
 WriteResult RemoveFromAllPromotions(SavedGameStore& store, const SaveFolder& folder,
                                     std::string_view name) {
-  RemoveFromAllPromotionsInStore(store, name);
-  return SaveChanges(store, folder,
-                     {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory});
+  return SaveChange(store, folder,
+                    {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory},
+                    [&] { RemoveFromAllPromotionsInStore(store, name); });
 }
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/release.h"
 
@@ -41,9 +42,9 @@ void RenameReferencesInStore(SavedGameStore& store, std::string_view oldNameIn,
 
 WriteResult RenameWrestlerReferences(SavedGameStore& store, const SaveFolder& folder,
                                      std::string_view oldName, std::string_view newName) {
-  RenameReferencesInStore(store, oldName, newName);
-  return SaveChanges(store, folder,
-                     {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory});
+  return SaveChange(store, folder,
+                    {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory},
+                    [&] { RenameReferencesInStore(store, oldName, newName); });
 }
 
 }  // namespace vm

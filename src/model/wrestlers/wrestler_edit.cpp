@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/deletion.h"
 #include "model/wrestlers/release.h"
@@ -81,28 +82,40 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
                                   std::string_view nameIn, const RosterWrestlerEdit& edit) {
   const std::string name(nameIn);  // the caller's text may live in the store
   const EditedWrestler& e = edit.common;
-  // Asked before his promotion is written: the release is due while he is
-  // still the player's.
-  const bool releases =
-      e.promotion != store[L::MainData].read(MainDataLine::PlayerPromotionName) &&
-      ReleaseIsDue(store, name);
-  if (auto found = FindWrestlerIndex(store, name)) {
-    const std::size_t i = *found;
-    WriteRatings(store, i, e);
-    store[L::Cond].set(i, edit.injured ? std::string(WrestlerValue::Injured) : edit.cond);
-    store[L::Morale].set(i, edit.morale);
-    WriteRetireAndPromotion(store, i, e);
-    WriteRosterWinLoss(store, i, name, edit);
-    WriteContractAndStatus(store, i, e, RoleCode(edit.role));
+  const std::string& player = store[L::MainData].read(MainDataLine::PlayerPromotionName);
+  const std::optional<std::size_t> found = FindWrestlerIndex(store, name);
+  // The wrestler edited leaves the player's promotion: asked of him, before
+  // his promotion is written, not of anyone else of his name. Without a
+  // wrestler of the name, lines of the save may still name him.
+  const bool releases = e.promotion != player && (!found || store[L::Promotion].read(*found) == player);
+  const auto change = [&] {
+    if (found) {
+      const std::size_t i = *found;
+      WriteRatings(store, i, e);
+      store[L::Cond].set(i, edit.injured ? std::string(WrestlerValue::Injured) : edit.cond);
+      store[L::Morale].set(i, edit.morale);
+      WriteRetireAndPromotion(store, i, e);
+      WriteRosterWinLoss(store, i, name, edit);
+      WriteContractAndStatus(store, i, e, RoleCode(edit.role));
+    }
+    if (releases) ReleaseInStore(store, name);
+  };
+  if (!releases) {
+    return SaveChange(store, folder, {StoreFile::Wrestlers, StoreFile::WinLoss, StoreFile::Momentum},
+                      change);
   }
-  if (releases) ReleaseInStore(store, name);
-  return SaveRosterFiles(store, folder, releases);
+  return SaveChange(store, folder,
+                    {StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships,
+                     StoreFile::TitleHistory, StoreFile::Wrestlers, StoreFile::WinLoss,
+                     StoreFile::Momentum},
+                    change);
 }
 
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view nameIn, const OtherWrestlerEdit& edit) {
   const std::string name(nameIn);
   const EditedWrestler& e = edit.common;
+  const auto change = [&] {
   if (auto found = FindWrestlerIndex(store, name)) {
     const std::size_t i = *found;
     WriteRatings(store, i, e);
@@ -118,10 +131,13 @@ WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder
     store[L::ShortName].set(i, edit.shortName);
     store[L::LongName].set(i, edit.longName);
   }
-  if (edit.normalName == name) return SaveChanges(store, folder, {StoreFile::Wrestlers});
-  RenameReferencesInStore(store, name, edit.normalName);
-  return SaveChanges(store, folder, {StoreFile::Promotions, StoreFile::Championships,
-                                     StoreFile::TitleHistory, StoreFile::Wrestlers});
+  if (edit.normalName != name) RenameReferencesInStore(store, name, edit.normalName);
+  };
+  if (edit.normalName == name) return SaveChange(store, folder, {StoreFile::Wrestlers}, change);
+  return SaveChange(store, folder,
+                    {StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory,
+                     StoreFile::Wrestlers},
+                    change);
 }
 
 }  // namespace vm

@@ -84,23 +84,19 @@ struct OtherWrestlerEdit {
 // the gender, with the genders of all his win/loss entries, only when it
 // changed; wins, losses and momentum at every win/loss entry of his (momentum
 // only where the momentum file has a line for the entry). When the promotion
-// chosen is not the player's, releases him, unless a release of his is
-// already in the store (ReleaseIsDue). Then saves the files: those of the
-// release, if there was one, then "wrestlers.bv1", "winloss.bv1" and
-// "momentum.bv1", with any file an earlier save left unwritten. The whole
-// change is in the store before the first file is written; the first file
-// that cannot be written stops the save and is returned, so a CONFIRM pressed
-// again has nothing left to change and only writes.
+// chosen is not the player's and that wrestler is in the player's promotion,
+// releases him. Then saves as one change the files of the release, if there
+// was one, then "wrestlers.bv1", "winloss.bv1" and "momentum.bv1", each where
+// it changed. When they cannot be saved, the store is as it was before.
 WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                   std::string_view name, const RosterWrestlerEdit& edit);
 
 // Saves the other-wrestlers window's wrestler called name: writes the values,
 // names, indie bookings and based-in tag into the first wrestler of that name
 // (nothing when there is none). When the Normal Name changed, renames his
-// references. Then saves "promotions.bv1", "championships.bv1" and
-// "titlehistory.bv1" (on a rename) and "wrestlers.bv1", with any file an
-// earlier save left unwritten. The whole change is in the store before the
-// first file is written.
+// references. Then saves as one change "promotions.bv1", "championships.bv1"
+// and "titlehistory.bv1" (on a rename) and "wrestlers.bv1", each where it
+// changed. When they cannot be saved, the store is as it was before.
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view name, const OtherWrestlerEdit& edit);
 

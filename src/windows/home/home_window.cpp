@@ -5,6 +5,7 @@
 
 #include "model/common/text_codec.h"
 #include "model/home/home_figures.h"
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/kit/edit_ok.h"
@@ -115,10 +116,11 @@ void Form3::addFigureEditors() {
         .storedText = [this, &figure] { return ShowText(figure.stored(windows_.store())); },
         .store = [this, &figure](const std::string& typed) {
           SavedGameStore& store = windows_.store();
-          if (figure.store(store, typed)) {
-            control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
-          }
-          return SaveChanges(store, windows_.saveFolder(), {figure.file});
+          bool stored = false;
+          const WriteResult written = SaveChange(store, windows_.saveFolder(), {figure.file},
+                                                 [&] { stored = figure.store(store, typed); });
+          if (written && stored) control<QLabel>(figure.label)->setText(ShownText(figure.caption(typed)));
+          return written;
         },
     });
   }

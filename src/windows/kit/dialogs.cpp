@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "model/common/text_codec.h"
 #include "model/store/save_folder.h"
@@ -36,11 +37,42 @@ void MessageBoxDialogs::inform(const QString& text) {
   Show(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
-QString WriteFailureText(const FileError& error) {
-  return QStringLiteral("The file \"%1\" could not be saved: %2.\n\n"
-                        "The file on disk was left as it was. Your change is kept in "
-                        "Vaultmend and is written with the next save of this file.\n\n%3")
-      .arg(FromBytes(error.fileName), FromBytes(error.reason), FromBytes(error.path));
+QString WriteFailureText(const WriteResult& result) {
+  QStringList files;
+  QStringList paths;
+  bool changedElsewhere = false;
+  for (const FileError& error : result.errors()) {
+    const QString name = FromBytes(error.fileName);
+    switch (error.kind) {
+      case FileError::Kind::Failed:
+        files << QStringLiteral("The file \"%1\" could not be saved: %2.").arg(name, FromBytes(error.reason));
+        break;
+      case FileError::Kind::ChangedElsewhere:
+        changedElsewhere = true;
+        files << QStringLiteral("The file \"%1\" was %2.").arg(name, FromBytes(error.reason));
+        break;
+      case FileError::Kind::NotPutBack:
+        files << QStringLiteral("The file \"%1\" could not be put back as it was: %2.")
+                     .arg(name, FromBytes(error.reason));
+        break;
+    }
+    if (!paths.contains(FromBytes(error.path))) paths << FromBytes(error.path);
+  }
+  const QString reload =
+      QStringLiteral("Load the save again (LOAD A DIFFERENT SAVE, then LOAD THIS SAVE)");
+  QString text;
+  if (!result.leftAsItWas()) {
+    text = QStringLiteral("This change could not be saved whole, and the files it had already "
+                          "replaced could not all be put back: the save may now hold part of it.") +
+           QStringLiteral("\n\n") + files.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + reload +
+           QStringLiteral(" to see what it holds now.");
+  } else {
+    text = QStringLiteral("Nothing of this change was saved: the save is as it was.\n\n") +
+           files.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+           (changedElsewhere ? reload + QStringLiteral(" and make the change once more.")
+                             : QStringLiteral("You can try the change again once the cause is mended."));
+  }
+  return text + QStringLiteral("\n\n") + paths.join(QLatin1Char('\n'));
 }
 
 QString LoadFailureText(const FileError& error) {

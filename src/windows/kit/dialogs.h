@@ -8,6 +8,7 @@ class QWidget;
 namespace vm {
 
 struct FileError;
+class WriteResult;
 
 inline constexpr const char* kWindowTitle = "Brawlvane - Vaultmend";
 
@@ -30,9 +31,16 @@ class MessageBoxDialogs : public Dialogs {
   void inform(const QString& text) override;
 };
 
-// The warning text for a save file that could not be written: the file, the
-// reason, and what was left on disk.
-QString WriteFailureText(const FileError& error);
+// The one warning for a change that could not be saved: that nothing of it
+// was saved, each file that stopped it with its reason, and what the player
+// can do; where files could not be put back, that the save may hold part of
+// it.
+QString WriteFailureText(const WriteResult& result);
+
+// The question after a window that saves when it is left could not save.
+inline const QString kLeaveWithoutSavingQuestion =
+    QStringLiteral("Leave without saving the changes made in this window?\n\n"
+                   "Yes drops them; No stays here, so that you can try again.");
 
 // The warning text for a save that could not be loaded.
 QString LoadFailureText(const FileError& error);

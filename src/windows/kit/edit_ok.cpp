@@ -88,8 +88,13 @@ void EditOkGroup::finishEditing(std::size_t row) {
     return;
   }
   const WriteResult written = r.store(*bytes);
+  if (!written) {
+    // Nothing was stored: the row stays open with the figure typed, to be
+    // tried again, given up with a blank OK, or left.
+    dialogs_.warn(WriteFailureText(written));
+    return;
+  }
   backToViewing(row);
-  if (!written) dialogs_.warn(WriteFailureText(written.error()));
 }
 
 }  // namespace vm

@@ -44,8 +44,9 @@ class EditOkGroup : public QObject {
     QString rejectMessage;
     // The stored figure as the box shows it.
     std::function<QString()> storedText;
-    // Stores an accepted figure (bytes as typed), sets the figure label, and
-    // rewrites a file where the window writes at once.
+    // Stores an accepted figure (bytes as typed) and sets the figure label;
+    // where the window writes at once, as one change that is stored only
+    // when its file is written, the label set only then.
     std::function<WriteResult(const std::string& typed)> store;
   };
 

@@ -226,7 +226,7 @@ class FormWindow : public QWidget {
   virtual void Open() {}
   // The close box was answered Yes and the program is about to end: a window
   // that writes its file when the player leaves it writes that file now.
-  // False when the write failed; its warning was shown and the program stays.
+  // False when the player, told that it could not be written, chose to stay.
   virtual bool WriteBeforeExit() { return true; }
 
   void setBackground(const QPixmap& picture);

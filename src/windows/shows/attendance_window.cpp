@@ -5,6 +5,7 @@
 
 #include "model/common/text_codec.h"
 #include "model/shows/show_figures.h"
+#include "model/store/save_change.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"
 #include "windows/kit/edit_ok.h"
@@ -105,8 +106,11 @@ void Form6::Open() {
 }
 
 WriteResult Form6::storeFigure(Attendance row, const std::string& typed) {
-  if (StoreAttendance(windows_.store(), row, typed)) showFigure(row, typed);
-  return SaveChanges(windows_.store(), windows_.saveFolder(), {StoreFile::Promotions});
+  bool stored = false;
+  const WriteResult written = SaveChange(windows_.store(), windows_.saveFolder(), {StoreFile::Promotions},
+                                         [&] { stored = StoreAttendance(windows_.store(), row, typed); });
+  if (written && stored) showFigure(row, typed);
+  return written;
 }
 
 void Form6::Label11_Click() { windows_.BackToHome(this); }

@@ -33,7 +33,8 @@ QLabel* PictureLabel(FormWindow* window, const char* name, const char* picture) 
 
 }  // namespace
 
-Form7::Form7(WindowHost& windows) : FormWindow("Form7"), windows_(windows) {
+Form7::Form7(WindowHost& windows)
+    : FormWindow("Form7"), windows_(windows), leaving_(*this, windows, StoreFile::MainData) {
   const int button = Colour::DarkYellow;
   BuildControls(this, {
       {Kind::Label, "NoFeudsLbl", 1800, 1440, 15015, 375, "Select a feud from the list."},
@@ -75,6 +76,7 @@ Form7::Form7(WindowHost& windows) : FormWindow("Form7"), windows_(windows) {
 }
 
 void Form7::Open() {
+  leaving_.begin();
   auto* combo = control<QComboBox>("FeudCombo");
   auto* positions = control<QListWidget>("FeudListPos");
   positions->clear();
@@ -159,8 +161,8 @@ void Form7::MakeWarmButton_Click() {
   showView();
 }
 
-void Form7::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::MainData); }
+void Form7::Label11_Click() { leaving_.leaveForHome(); }
 
-bool Form7::WriteBeforeExit() { return WriteWindowFile(windows_, StoreFile::MainData); }
+bool Form7::WriteBeforeExit() { return leaving_.leaveForExit(); }
 
 }  // namespace vm

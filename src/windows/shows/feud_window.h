@@ -8,6 +8,7 @@
 
 #include "model/shows/feud_rules.h"
 #include "windows/kit/window_kit.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
@@ -44,6 +45,7 @@ class Form7 : public FormWindow {
   void sizeBar();
 
   WindowHost& windows_;
+  ChangesSavedOnLeaving leaving_;
   std::int16_t feudPos_ = 0;
   FeudView view_;
 };

@@ -12,7 +12,8 @@
 
 namespace vm {
 
-Form8::Form8(WindowHost& windows) : FormWindow("Form8"), windows_(windows) {
+Form8::Form8(WindowHost& windows)
+    : FormWindow("Form8"), windows_(windows), leaving_(*this, windows, StoreFile::Promotions) {
   const int button = Colour::DarkYellow;
   BuildControls(this, {
       {Kind::Label, "OverviewLbl", 1800, 1920, 15015, 375,
@@ -55,6 +56,7 @@ Form8::Form8(WindowHost& windows) : FormWindow("Form8"), windows_(windows) {
 }
 
 void Form8::Open() {
+  leaving_.begin();
   auto* label = control<QLabel>("PPVBuysLbl");
   auto* box = control<TextBox>("PPVBuysTxt");
   // Without a record of the player's the save has no figure: nothing to show or edit.
@@ -67,8 +69,8 @@ void Form8::Open() {
   SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
-void Form8::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::Promotions); }
+void Form8::Label11_Click() { leaving_.leaveForHome(); }
 
-bool Form8::WriteBeforeExit() { return WriteWindowFile(windows_, StoreFile::Promotions); }
+bool Form8::WriteBeforeExit() { return leaving_.leaveForExit(); }
 
 }  // namespace vm

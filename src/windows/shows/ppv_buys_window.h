@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "windows/kit/window_kit.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
@@ -27,6 +28,7 @@ class Form8 : public FormWindow {
 
  private:
   WindowHost& windows_;
+  ChangesSavedOnLeaving leaving_;
   EditOkGroup* editOk_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "windows/shows/show_window.h"
 
+#include "model/store/save_change.h"
 #include "model/store/save_folder.h"
 #include "windows/kit/dialogs.h"
 #include "windows/kit/window_host.h"
@@ -23,17 +24,36 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
 
 QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
 
-bool WriteWindowFile(WindowHost& windows, StoreFile file) {
-  const WriteResult written = SaveChanges(windows.store(), windows.saveFolder(), {file});
+ChangesSavedOnLeaving::ChangesSavedOnLeaving(FormWindow& window, WindowHost& windows, StoreFile file)
+    : window_(window), windows_(windows), file_(file) {}
+
+ChangesSavedOnLeaving::~ChangesSavedOnLeaving() {
+  // The program ends: whatever was not saved is not kept.
+  if (changes_) changes_->undo();
+}
+
+void ChangesSavedOnLeaving::begin() {
+  if (changes_) changes_->undo();
+  changes_ = std::make_unique<StoreChange>(windows_.store());
+}
+
+bool ChangesSavedOnLeaving::save() {
+  const WriteResult written = SaveFiles(windows_.store(), windows_.saveFolder(), {file_});
   if (!written) {
-    windows.dialogs().warn(WriteFailureText(written.error()));
-    return false;
+    windows_.dialogs().warn(WriteFailureText(written));
+    if (!windows_.dialogs().ask(kLeaveWithoutSavingQuestion)) return false;
+    if (changes_) changes_->undo();
+  } else if (changes_) {
+    changes_->keep();
   }
+  changes_.reset();
   return true;
 }
 
-void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file) {
-  if (WriteWindowFile(windows, file)) windows.BackToHome(window);
+void ChangesSavedOnLeaving::leaveForHome() {
+  if (save()) windows_.BackToHome(&window_);
 }
+
+bool ChangesSavedOnLeaving::leaveForExit() { return save(); }
 
 }  // namespace vm

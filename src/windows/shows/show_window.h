@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "model/common/numbers.h"
@@ -38,14 +39,33 @@ inline const QString kBuysOrViewersMessage =
 // A figure written with one of the masks.
 QString MaskedText(double value, Mask mask);
 
-// The write of a window that writes its file when left: the file is saved
-// (with any file an earlier save left unwritten). A failed write is
-// reported; false then, with nothing lost.
-bool WriteWindowFile(WindowHost& windows, StoreFile file);
+// What a window that writes its file when left changes in the store: from
+// its opening until it is left, every change is recorded, so that leaving
+// either saves them as one change or drops them all.
+class ChangesSavedOnLeaving {
+ public:
+  ChangesSavedOnLeaving(FormWindow& window, WindowHost& windows, StoreFile file);
+  ~ChangesSavedOnLeaving();
 
-// HOME SCREEN of a window that writes its file when left: the file is
-// written, then the home screen is shown. After a failed write the player
-// stays in the window.
-void WriteAndGoHome(FormWindow* window, WindowHost& windows, StoreFile file);
+  // The window opens: its changes are recorded from here.
+  void begin();
+  // HOME SCREEN: saves the file, then shows the home screen.
+  void leaveForHome();
+  // The close box, after the exit question: saves the file; true when the
+  // program may end.
+  bool leaveForExit();
+
+ private:
+  // Saves the window's changes. When they cannot be saved, the warning is
+  // shown and the player is asked whether to leave without them: Yes drops
+  // them, so that the store holds what the file holds. True when the window
+  // may be left.
+  bool save();
+
+  FormWindow& window_;
+  WindowHost& windows_;
+  StoreFile file_;
+  std::unique_ptr<StoreChange> changes_;
+};
 
 }  // namespace vm

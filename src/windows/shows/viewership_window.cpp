@@ -30,7 +30,8 @@ const QString kNoShows = QStringLiteral("You have no shows airing on National TV
 
 }  // namespace
 
-Form9::Form9(WindowHost& windows) : FormWindow("Form9"), windows_(windows) {
+Form9::Form9(WindowHost& windows)
+    : FormWindow("Form9"), windows_(windows), leaving_(*this, windows, StoreFile::Promotions) {
   BuildControls(this, {
       {Kind::Label, "OverviewLbl", 1800, 1440, 15015, 375,
        "Enter the average number of viewers if on National TV or buys if weekly PPV"},
@@ -69,6 +70,7 @@ Form9::Form9(WindowHost& windows) : FormWindow("Form9"), windows_(windows) {
 }
 
 void Form9::Open() {
+  leaving_.begin();
   auto* overview = control<QLabel>("OverviewLbl");
   overview->setText(kInstruction);
   if (const std::optional<Viewership> viewership = ReadViewership(windows_.store())) {
@@ -113,8 +115,8 @@ void Form9::Open() {
   SwitchWindow(&windows_.window(WindowHost::kHome), this);
 }
 
-void Form9::Label11_Click() { WriteAndGoHome(this, windows_, StoreFile::Promotions); }
+void Form9::Label11_Click() { leaving_.leaveForHome(); }
 
-bool Form9::WriteBeforeExit() { return WriteWindowFile(windows_, StoreFile::Promotions); }
+bool Form9::WriteBeforeExit() { return leaving_.leaveForExit(); }
 
 }  // namespace vm

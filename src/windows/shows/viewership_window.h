@@ -5,6 +5,7 @@
 #pragma once
 
 #include "windows/kit/window_kit.h"
+#include "windows/shows/show_window.h"
 
 namespace vm {
 
@@ -26,6 +27,7 @@ class Form9 : public FormWindow {
 
  private:
   WindowHost& windows_;
+  ChangesSavedOnLeaving leaving_;
   EditOkGroup* editOk_ = nullptr;
 };
 

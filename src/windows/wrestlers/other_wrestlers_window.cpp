@@ -63,9 +63,8 @@ WriteResult Form5::saveEdits(const std::string& wrestler, EditedWrestler common)
                                .indieBookings = Bytes(ui().indieBookings->currentText()),
                                .basedIn = Bytes(ui().basedIn->currentText())};
   WriteResult result = ConfirmOtherWrestler(store(), windows().saveFolder(), wrestler, edit);
-  // The store now knows him by his new name, whether or not every file could
-  // be written; the list follows, so that it never offers a name nobody has.
-  if (edit.normalName != wrestler) renameListEntry(ui().normalName->text());
+  // Once saved, the store knows him by his new name, and the list follows.
+  if (result && edit.normalName != wrestler) renameListEntry(ui().normalName->text());
   return result;
 }
 

@@ -262,7 +262,7 @@ void WrestlerEditorWindow::renameListEntry(const QString& newName) {
 }
 
 void WrestlerEditorWindow::showFailure(const WriteResult& result) {
-  dialogs().warn(WriteFailureText(result.error()));
+  dialogs().warn(WriteFailureText(result));
 }
 
 void WrestlerEditorWindow::Label27_Click() {
@@ -281,7 +281,8 @@ void WrestlerEditorWindow::Label27_Click() {
     result = saveEdits(wrestler, readEdit());
   }
   if (!result) {
-    // He stays loaded with his edits, so that the save can be tried again.
+    // Nothing was saved: he stays loaded with his edits, so that the save
+    // can be tried again or given up with CANCEL.
     showFailure(result);
     return;
   }
@@ -304,16 +305,15 @@ void WrestlerEditorWindow::DeleteWrestlerLbl_Click() {
     const SaveFolder& folder = windows_.saveFolder();
     result = which_ == WrestlerWindow::Roster ? DeleteRosterWrestler(store(), folder, wrestler)
                                               : DeleteOtherWrestler(store(), folder, wrestler);
-    // He is gone from the store even when a file could not be written (a
-    // later save writes it), so the list is the store's again either way.
-    fillList();
-    ClearStats();
-    enableBrowsing(ui_.list->count() > 0);
   }
   if (!result) {
+    // Nothing was deleted: he stays loaded and listed.
     showFailure(result);
     return;
   }
+  fillList();
+  ClearStats();
+  enableBrowsing(ui_.list->count() > 0);
   dialogs().inform(QStringLiteral("Deletion completed."));
 }
 

@@ -31,13 +31,11 @@ std::vector<std::string> LinesOneByOne(const std::string& bytes) {
   return lines;
 }
 
-// Every mix of text, CR and LF up to nine bytes long, on its own and placed
-// so that it straddles the blocks that line ends are counted in (32
-// and 64 bytes), taken apart and counted by every method this processor has.
+// Every mix of text, CR and LF up to nine bytes long, on its own and after
+// texts of several lengths, taken apart and counted.
 TEST(FileBytes, LinesAndTheirCountForEveryMixOfLineEnds) {
   const std::string prefixes[] = {"", "0123456789abcd", "0123456789abcdefghijklmnopqrstu",
                                   std::string(60, 'x')};
-  const std::vector<LineCountMethod> methods = AvailableLineCountMethods();
   const char alphabet[] = {'a', '\r', '\n'};
   int checked = 0;
   for (std::size_t length = 0; length <= 9; ++length) {
@@ -51,10 +49,6 @@ TEST(FileBytes, LinesAndTheirCountForEveryMixOfLineEnds) {
           const std::vector<std::string> expected = LinesOneByOne(bytes);
           ASSERT_EQ(SplitLines(bytes), expected) << testing::PrintToString(bytes);
           ASSERT_EQ(CountLines(bytes), expected.size()) << testing::PrintToString(bytes);
-          for (LineCountMethod method : methods) {
-            ASSERT_EQ(CountLines(bytes, method), expected.size())
-                << "method " << static_cast<int>(method) << ": " << testing::PrintToString(bytes);
-          }
           ++checked;
         }
       }

@@ -78,70 +78,6 @@ TEST_P(RosterDeletionTest, ReleasesThenRemovesHimAndUpToTwoEntries) {
   EXPECT_EQ(store.winLossCount(), 1u + entries + (entries == 3 ? 1u : 0u));
 }
 
-// A CONFIRM that released him and stopped at a failed write has already
-// taken the release's entry; DELETE pressed then takes one more, not two, so
-// a third entry of his name stays as after one clean deletion.
-TEST_F(DeletionTest, DeletingAfterAFailedReleaseTakesOnlyTheEntriesStillDue) {
-  const SaveBuilder save = RosterWithAce(3);
-  use(save);
-  store[L::Promotion].set(1, "Rival Pro");  // as the CONFIRM that released him set it
-  failAt = kReleaseFiles.back();
-  ASSERT_FALSE(ReleaseFromPlayerPromotion(store, *folder, kAce).ok());
-  failAt.reset();
-  written.clear();
-  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
-  ASSERT_TRUE(result.ok()) << result.error().describe("write");
-  expectSave(AceDeleted(save, 3), Then(kReleaseFiles, kRosterFiles));
-}
-
-// A deletion stopped by a write fault is whole in the store already: the next
-// save, whatever it is, writes the files it left, and they end where one
-// clean deletion ends, even with a second wrestler of the same name, who
-// must not be taken for the first.
-TEST_F(DeletionTest, TheSaveAfterAFailedWriteEndsWhereOneCleanDeletionEnds) {
-  SaveBuilder roster = RosterWithAce(3);
-  roster.wrestler(kAce).set(L::ShortName, "Second");
-  SaveBuilder others;
-  others.wrestler("Cal Rook", "Rival Pro").set(L::ShortName, "First");
-  others.wrestler("Cal Rook", "Free Agent").set(L::ShortName, "Second");
-  SaveBuilder othersAfter = others;
-  othersAfter.wrestlers().erase(othersAfter.wrestlers().begin());
-  const struct {
-    WrestlerWindow window;
-    SaveBuilder save;
-    SaveBuilder expected;
-    std::string name;
-    std::vector<std::string> files;
-  } cases[] = {
-      {WrestlerWindow::Roster, roster, AceDeleted(roster, 3), kAce,
-       Then(kReleaseFiles, kRosterFiles)},
-      {WrestlerWindow::Others, others, othersAfter, "Cal Rook",
-       Then(kReferenceFiles, {"wrestlers.bv1"})},
-  };
-  for (const auto& c : cases) {
-    for (std::size_t k = 0; k < c.files.size(); ++k) {
-      SCOPED_TRACE(c.name + " failing at " + c.files[k]);
-      use(c.save);
-      written.clear();
-      failAt = c.files[k];
-      const WriteResult failed = c.window == WrestlerWindow::Roster
-                                     ? DeleteRosterWrestler(store, *folder, c.name)
-                                     : DeleteOtherWrestler(store, *folder, c.name);
-      ASSERT_FALSE(failed.ok());
-      failAt.reset();
-      expectStore(c.expected);
-      // A save of the wrestlers' morale writes the files left too.
-      ASSERT_TRUE(SaveChanges(store, *folder, {StoreFile::Wrestlers}).ok());
-      const std::vector<std::string> attempt(c.files.begin(), c.files.begin() + k + 1);
-      // The files left, and the wrestler file, which the later save writes anyway.
-      std::vector<std::string> left;
-      for (std::size_t f = 0; f < c.files.size(); ++f) {
-        if (f >= k || c.files[f] == "wrestlers.bv1") left.push_back(c.files[f]);
-      }
-      expectSave(c.expected, Then(attempt, left));
-    }
-  }
-}
 
 INSTANTIATE_TEST_SUITE_P(WinLossEntries, RosterDeletionTest,
                          ::testing::Values(EntryCount{"None", 0}, EntryCount{"One", 1},
@@ -184,30 +120,13 @@ TEST_F(DeletionTest, OnlyTheFirstOfTwoWrestlersOfTheSameNameGoes) {
   expectSave(expected, Then(kReferenceFiles, {"wrestlers.bv1"}));
 }
 
-TEST_F(DeletionTest, ANameNoWrestlerHasRemovesNothingYetRewritesTheFiles) {
+TEST_F(DeletionTest, ANameNoWrestlerHasRemovesNothing) {
   SaveBuilder save;
   save.wrestler(kAce);
   save.winLoss(kAce, "Male", "1", "1");
   use(save);
   ASSERT_TRUE(DeleteRosterWrestler(store, *folder, "Nobody Here").ok());
   expectSave(save, Then(kReleaseFiles, kRosterFiles));
-}
-
-TEST_F(DeletionTest, AFailedWriteLeavesTheWholeDeletionInTheStore) {
-  SaveBuilder save;
-  save.wrestler(kAce);
-  save.winLoss(kAce, "Male", "1", "1").winLoss(kAce, "Male", "2", "2");
-  use(save);
-  failAt = "promotions.bv1";
-  const WriteResult result = DeleteRosterWrestler(store, *folder, kAce);
-  ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error().fileName, "promotions.bv1");
-  EXPECT_FALSE(FindWrestlerIndex(store, kAce));
-  EXPECT_EQ(store.winLossCount(), 0u);
-  EXPECT_EQ(onDisk("wrestlers.bv1"), save.fileBytes("wrestlers.bv1"));
-  for (StoreFile file : {StoreFile::MainData, StoreFile::Promotions, StoreFile::Wrestlers,
-                         StoreFile::WinLoss, StoreFile::Momentum})
-    EXPECT_EQ(store.isUnsaved(file), file != StoreFile::MainData) << static_cast<int>(file);
 }
 
 TEST(ListedWrestlerNames, EachWindowsWrestlersInStoreOrder) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,7 @@ class OperationTest : public ::testing::Test {
     ASSERT_FALSE(outcome.error) << outcome.error->describe("load");
     store = std::move(outcome.store);
     folder = std::make_unique<vm::SaveFolder>(folderPath);
+    restart();
     folder->setWriteHook([this](std::string_view file) -> std::optional<std::string> {
       written.emplace_back(file);
       if (failAt && file == *failAt) return kDiskFull;
@@ -70,15 +72,26 @@ class OperationTest : public ::testing::Test {
 
   std::string onDisk(std::string_view file) const { return ReadBytes(folderPath / file); }
 
-  // The files were written in this order; each written file holds what the
+  // What comes next is checked against the save as it is now on disk.
+  void restart() {
+    written.clear();
+    for (std::string_view file : vm::SaveFile::All) baseline[std::string(file)] = onDisk(file);
+  }
+
+  // Of the files the operation saves (in this order), those whose bytes
+  // change were written, in that order, and no others; each holds what the
   // expected save gives, every other file is as it was; and the store is what
   // loading the expected save gives, also for lists whose file was not written.
   void expectSave(const SaveBuilder& expected, const std::vector<std::string>& files) {
-    EXPECT_EQ(written, files);
+    std::vector<std::string> changed;
+    for (const std::string& file : files) {
+      if (expected.fileBytes(file) != baseline.at(file)) changed.push_back(file);
+    }
+    EXPECT_EQ(written, changed);
     for (std::string_view file : vm::SaveFile::All) {
       const bool rewritten = std::find(files.begin(), files.end(), file) != files.end();
       EXPECT_EQ(SplitForDiff(onDisk(file)),
-                SplitForDiff(rewritten ? expected.fileBytes(file) : original.fileBytes(file)))
+                SplitForDiff(rewritten ? expected.fileBytes(file) : baseline.at(std::string(file))))
           << file;
     }
     expectStore(expected);
@@ -101,6 +114,8 @@ class OperationTest : public ::testing::Test {
   std::unique_ptr<vm::SaveFolder> folder;
   std::vector<std::string> written;
   std::optional<std::string> failAt;
+  // The save's files as they were before the operation checked.
+  std::map<std::string, std::string, std::less<>> baseline;
 
  private:
   // Lines, so that a failure shows which line differs; a missing final CR LF

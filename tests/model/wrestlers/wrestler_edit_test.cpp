@@ -126,35 +126,6 @@ TEST_F(RosterConfirmTest, AnotherPromotionWritesFirstThenReleasesHim) {
   expectSave(ReleasedToFreeAgent(before), Then(kReleaseFiles, kRosterFiles));
 }
 
-// After a write fault the editor stays in edit mode and the player can press
-// CONFIRM again. The failed confirm made the whole change in the store, so the
-// retry has nothing left to change and only writes. Whichever file failed, it
-// must end where one clean confirm ends: in particular his second win/loss
-// entry must not be taken for the first, which the failed attempt already
-// took out of the store.
-TEST_F(RosterConfirmTest, ARetryAfterAFailedWriteEndsWhereOneCleanConfirmEnds) {
-  const SaveBuilder before = save();
-  const SaveBuilder expected = ReleasedToFreeAgent(before);
-  const std::vector<std::string> files = Then(kReleaseFiles, kRosterFiles);
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    SCOPED_TRACE(files[k]);
-    use(before);
-    written.clear();
-    failAt = files[k];
-    EXPECT_FALSE(ConfirmRosterWrestler(store, *folder, kAce, RosterEdit("Free Agent")).ok());
-    expectStore(expected);
-    failAt.reset();
-    confirm(RosterEdit("Free Agent"));
-    std::vector<std::string> attempts(files.begin(), files.begin() + k + 1);
-    // The files left, and his own files, which the retry saves anyway.
-    std::vector<std::string> retry;
-    for (std::size_t f = 0; f < files.size(); ++f) {
-      if (f >= k || f >= kReleaseFiles.size()) retry.push_back(files[f]);
-    }
-    expectSave(expected, Then(attempts, retry));
-  }
-}
-
 // Once a release of his is in the store, he is no longer the player's: a
 // CONFIRM of him (still listed until the window is opened again) to yet
 // another promotion releases nothing more, and his next entry stays.
@@ -162,26 +133,13 @@ TEST_F(RosterConfirmTest, AWrestlerAlreadyReleasedKeepsHisNextEntry) {
   const SaveBuilder before = save();
   use(before);
   confirm(RosterEdit("Free Agent"));
-  written.clear();
+  restart();
   confirm(RosterEdit("Rival Pro"));  // still listed, picked and confirmed again
 
   SaveBuilder expected = ReleasedToFreeAgent(before);
   expected.wrestlers()[0].set(L::Promotion, "Rival Pro").set(L::Expires, "June 2027");
   EXPECT_EQ(store[L::WLNames].items(), (std::vector<std::string>{"Bea Stone", kAce}));
   expectSave(expected, kRosterFiles);
-}
-
-TEST_F(RosterConfirmTest, AShareOfHisNameOutsideThePlayersPromotionDoesNotSpareHisEntry) {
-  SaveBuilder before;
-  before.wrestler(kAce, "Rival Pro");
-  before.wrestler(kAce);
-  before.winLoss(kAce, "Male", "5", "6", "50").winLoss("Bea Stone", "Female", "3", "4", "40");
-  use(before);
-  confirm(RosterEdit("Free Agent"));
-  EXPECT_EQ(store[L::WLNames].items(), (std::vector<std::string>{"Bea Stone"}));
-  EXPECT_EQ(store[L::Momentum].items(), (std::vector<std::string>{"40"}));
-  EXPECT_EQ(onDisk("winloss.bv1"), vmtest::Crlf({"Bea Stone", "Female", "3", "4"}));
-  EXPECT_EQ(onDisk("momentum.bv1"), vmtest::Crlf({"40"}));
 }
 
 TEST_F(RosterConfirmTest, AnEntryWithoutAMomentumLineGetsNone) {
@@ -194,7 +152,7 @@ TEST_F(RosterConfirmTest, AnEntryWithoutAMomentumLineGetsNone) {
   EXPECT_EQ(store[L::WLWins].items(), (std::vector<std::string>{"3", "012"}));
 }
 
-TEST_F(RosterConfirmTest, ANameNoWrestlerHasWritesNothingYetRewritesTheFiles) {
+TEST_F(RosterConfirmTest, ANameNoWrestlerHasChangesNothing) {
   const SaveBuilder before = save();
   use(before);
   confirm(RosterEdit(), "Nobody Here");

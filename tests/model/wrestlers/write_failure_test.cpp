@@ -1,10 +1,12 @@
-// Every wrestler operation stops at the first file it cannot write: the files
-// before it are whole and final, that file and every later one are untouched,
-// and the error names the file and the reason.
+// Every wrestler operation is saved whole or not at all: whichever of its
+// files fails, and whether it fails being written or being put in place, the
+// save's seven files and the loaded store are as they were, no temporary is
+// left, and trying again ends byte for byte where one clean run ends.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "model/wrestlers/bulk_changes.h"
 #include "model/wrestlers/deletion.h"
@@ -103,92 +105,151 @@ struct Outcome {
   WriteResult result;
   std::vector<std::string> written;
   std::map<std::string, std::string, std::less<>> files;
+  SavedGameStore store;         // the loaded store afterwards
+  bool storeAsItWas = false;    // the same lines as when it was loaded
+  std::vector<std::string> leftovers;  // names in the folder besides the save's
 };
 
-// Runs the operation on a freshly written and loaded save; a write of the
-// named file fails.
-Outcome RunOnFreshSave(const SaveBuilder& save, const Operation& operation,
-                   const std::string& failAt = "") {
+using Step = SaveFolder::Step;
+
+struct Fault {
+  Step step;
+  std::string file;
+};
+
+std::map<std::string, std::string, std::less<>> Files(const std::filesystem::path& path) {
+  std::map<std::string, std::string, std::less<>> files;
+  for (std::string_view file : SaveFile::All) files[std::string(file)] = vmtest::ReadBytes(path / file);
+  return files;
+}
+
+void Record(Outcome& run, const SavedGameStore& store, const SavedGameStore& loaded,
+            const std::filesystem::path& path) {
+  run.files = Files(path);
+  run.store = store;
+  run.storeAsItWas = store == loaded;
+  run.leftovers.clear();
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(SaveFile::All.begin(), SaveFile::All.end(), name) == SaveFile::All.end() &&
+        name != "Career.sav")
+      run.leftovers.push_back(name);
+  }
+}
+
+// Runs the operation on a freshly written and loaded save, the fault (if
+// any) injected; then, where it failed, runs it once more without it.
+std::pair<Outcome, Outcome> RunOnFreshSave(const SaveBuilder& save, const Operation& operation,
+                                           const std::optional<Fault>& fault = std::nullopt) {
   vmtest::TempDir game;
   const std::filesystem::path path = save.writeTo(game.path(), "Career");
   LoadOutcome loaded = LoadSavedGame(SaveFolder(path));
   EXPECT_FALSE(loaded.error);
-  Outcome run;
+  Outcome first;
+  Outcome retry;
+  bool armed = true;
   SaveFolder folder(path);
-  folder.setWriteHook([&](std::string_view file) -> std::optional<std::string> {
-    run.written.emplace_back(file);
-    if (file == failAt) return vmtest::kDiskFull;
+  folder.setStepHook([&](Step step, std::string_view file) -> std::optional<std::string> {
+    if (step == Step::Write) (armed ? first : retry).written.emplace_back(file);
+    if (armed && fault && step == fault->step && file == fault->file) return vmtest::kDiskFull;
     return std::nullopt;
   });
-  run.result = operation(loaded.store, folder);
-  for (std::string_view file : SaveFile::All) run.files[std::string(file)] = vmtest::ReadBytes(path / file);
-  return run;
+  const SavedGameStore asLoaded = loaded.store;
+  first.result = operation(loaded.store, folder);
+  Record(first, loaded.store, asLoaded, path);
+  if (!first.result.ok()) {
+    armed = false;
+    retry.result = operation(loaded.store, folder);
+    Record(retry, loaded.store, asLoaded, path);
+  }
+  return {first, retry};
 }
 
-TEST(WriteFailure, EachOperationStopsAtTheFileThatFails) {
+TEST(WholeOrNothing, EveryFileOfEveryOperationFailingLeavesTheSaveAsItWasAndARetryEndsAsOneCleanRun) {
   const SaveBuilder save = NamedEverywhere();
+  const std::map<std::string, std::string, std::less<>> before = [&] {
+    vmtest::TempDir game;
+    return Files(save.writeTo(game.path(), "Career"));
+  }();
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Outcome reference = RunOnFreshSave(save, c.run);
-    ASSERT_TRUE(reference.result.ok());
-    ASSERT_EQ(reference.written, c.files);
+    const Outcome clean = RunOnFreshSave(save, c.run).first;
+    ASSERT_TRUE(clean.result.ok());
+    // Of its files, those it changes are written, in the order every save
+    // writes them.
+    std::vector<std::string> changed;
+    for (const std::string& file : c.files) {
+      if (clean.files.at(file) != before.at(file)) changed.push_back(file);
+    }
+    ASSERT_EQ(clean.written, changed);
+    ASSERT_FALSE(changed.empty());
 
-    for (std::size_t k = 0; k < c.files.size(); ++k) {
-      const std::string& failing = c.files[k];
-      SCOPED_TRACE(failing);
-      const Outcome run = RunOnFreshSave(save, c.run, failing);
-      ASSERT_FALSE(run.result.ok());
-      EXPECT_EQ(run.result.error().fileName, failing);
-      EXPECT_EQ(run.result.error().reason, vmtest::kDiskFull);
-      EXPECT_EQ(run.written, std::vector<std::string>(c.files.begin(), c.files.begin() + k + 1));
-      for (std::string_view file : SaveFile::All) {
-        const bool before = std::find(c.files.begin(), c.files.begin() + k, file) != c.files.begin() + k;
-        EXPECT_EQ(run.files.at(std::string(file)),
-                  before ? reference.files.at(std::string(file)) : save.fileBytes(file))
-            << file;
+    for (Step step : {Step::Write, Step::PutInPlace}) {
+      for (const std::string& failing : changed) {
+        SCOPED_TRACE(failing + (step == Step::Write ? " failing when written" : " failing when put in place"));
+        const auto [run, retry] = RunOnFreshSave(save, c.run, Fault{step, failing});
+        ASSERT_FALSE(run.result.ok());
+        EXPECT_EQ(run.result.error().fileName, failing);
+        EXPECT_EQ(run.result.error().reason, vmtest::kDiskFull);
+        EXPECT_TRUE(run.result.leftAsItWas());
+        EXPECT_EQ(run.files, before);
+        EXPECT_TRUE(run.storeAsItWas);
+        EXPECT_TRUE(run.leftovers.empty()) << run.leftovers.front();
+
+        ASSERT_TRUE(retry.result.ok());
+        EXPECT_EQ(retry.written, changed);
+        EXPECT_EQ(retry.files, clean.files);
+        EXPECT_EQ(retry.store, clean.store);
       }
     }
   }
 }
 
-// The files a stopped save did not write stay marked in the store, and every
-// later save writes them with its own, in the same order, naming a marked
-// file that fails again. A save loaded afresh has none.
-TEST(WriteFailure, ALaterSaveWritesTheFilesAStoppedOneLeft) {
-  const SaveBuilder save = NamedEverywhere();
+// Every file that cannot be written is named, each with its reason, not
+// only the first.
+TEST(WholeOrNothing, EachFileThatCannotBeWrittenIsNamed) {
   vmtest::TempDir game;
+  const std::filesystem::path path = NamedEverywhere().writeTo(game.path(), "Career");
+  LoadOutcome loaded = LoadSavedGame(SaveFolder(path));
+  ASSERT_FALSE(loaded.error);
+  SaveFolder folder(path);
+  folder.setWriteHook([](std::string_view file) -> std::optional<std::string> {
+    if (file == SaveFile::Promotions) return "no room";
+    if (file == SaveFile::WinLoss) return "the disk is gone";
+    return std::nullopt;
+  });
+  const WriteResult result = DeleteRosterWrestler(loaded.store, folder, kAce);
+  ASSERT_EQ(result.errors().size(), 2u);
+  EXPECT_EQ(result.errors()[0].fileName, "promotions.bv1");
+  EXPECT_EQ(result.errors()[0].reason, "no room");
+  EXPECT_EQ(result.errors()[1].fileName, "winloss.bv1");
+  EXPECT_EQ(result.errors()[1].reason, "the disk is gone");
+}
+
+// Should a file already put in place also fail to be put back, the result
+// says that the save is not as it was, and names that file too.
+TEST(WholeOrNothing, AFileThatCannotBePutBackIsNamedAndTheSaveIsNotCalledAsItWas) {
+  vmtest::TempDir game;
+  const SaveBuilder save = NamedEverywhere();
   const std::filesystem::path path = save.writeTo(game.path(), "Career");
   LoadOutcome loaded = LoadSavedGame(SaveFolder(path));
   ASSERT_FALSE(loaded.error);
   SaveFolder folder(path);
-  std::vector<std::string> written;
-  std::string failAt = "championships.bv1";
-  folder.setWriteHook([&](std::string_view file) -> std::optional<std::string> {
-    written.emplace_back(file);
-    if (file == failAt) return vmtest::kDiskFull;
+  folder.setStepHook([](Step step, std::string_view file) -> std::optional<std::string> {
+    if (step == Step::PutInPlace && file == SaveFile::Championships) return "no room";
+    if (step == Step::PutBack && file == SaveFile::MainData) return "the disk is gone";
     return std::nullopt;
   });
-  ASSERT_FALSE(RenameWrestlerReferences(loaded.store, folder, kCal, "Cal Crow").ok());
-
-  written.clear();
-  const WriteResult again = SaveChanges(loaded.store, folder, {StoreFile::MainData});
-  ASSERT_FALSE(again.ok());
-  EXPECT_EQ(again.error().fileName, "championships.bv1");
-  EXPECT_EQ(written, (std::vector<std::string>{"maindata.bv1", "championships.bv1"}));
-
-  failAt.clear();
-  written.clear();
-  ASSERT_TRUE(SaveChanges(loaded.store, folder, {StoreFile::Wrestlers}).ok());
-  EXPECT_EQ(written,
-            (std::vector<std::string>{"championships.bv1", "titlehistory.bv1", "wrestlers.bv1"}));
-  SavedGameStore clean = LoadSavedGame(SaveFolder(path)).store;
-  EXPECT_EQ(clean, loaded.store);
-
-  written.clear();
-  ASSERT_TRUE(SaveChanges(loaded.store, folder, {}).ok());
-  EXPECT_TRUE(written.empty());
-  for (StoreFile file : {StoreFile::Promotions, StoreFile::Championships})
-    EXPECT_FALSE(clean.isUnsaved(file));
+  const WriteResult result = ReleaseFromPlayerPromotion(loaded.store, folder, kAce);
+  ASSERT_FALSE(result.ok());
+  EXPECT_FALSE(result.leftAsItWas());
+  ASSERT_EQ(result.errors().size(), 2u);
+  EXPECT_EQ(result.errors()[0].fileName, "championships.bv1");
+  EXPECT_EQ(result.errors()[1].fileName, "maindata.bv1");
+  EXPECT_EQ(result.errors()[1].kind, FileError::Kind::NotPutBack);
+  // The promotions file was put back; the main data file holds the change.
+  EXPECT_EQ(vmtest::ReadBytes(path / "promotions.bv1"), save.fileBytes("promotions.bv1"));
+  EXPECT_NE(vmtest::ReadBytes(path / "maindata.bv1"), save.fileBytes("maindata.bv1"));
 }
 
 }  // namespace
