@@ -232,14 +232,9 @@ TEST_P(OddSaveTest, LoadsAndEveryEditorOpensWithoutWriting) {
 
   visitEveryEditor();
 
-  // Leaving the feud, PPV-buys and viewership editors rewrites their file from
-  // the loaded lines: the same lines, each ended by CR LF.
-  Snapshot expected = before;
-  const std::string folder = "Saved Games/Career/";
-  for (const char* file : {"maindata.bv1", "promotions.bv1"}) {
-    expected[folder + file] = JoinLines(SplitLines(before.at(folder + file)));
-  }
-  EXPECT_EQ(vmtest::Differences(expected, snapshot()), "");
+  // Leaving the feud, PPV-buys and viewership editors with nothing changed
+  // writes nothing, whatever ends the files' lines.
+  EXPECT_EQ(vmtest::Differences(before, snapshot()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

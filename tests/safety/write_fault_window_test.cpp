@@ -1,7 +1,7 @@
 // A write refused by the file system, through each kind of writer the windows
 // have: the warning names the file and the reason, the old file stays whole,
-// nothing is left beside it, the change is kept, and once the fault is gone
-// the next save of that file carries it.
+// nothing is left beside it, the window keeps the change, and once the fault
+// is gone trying again saves it.
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
@@ -21,6 +21,7 @@
 #include "support/case_name.h"
 #include "support/ui_window_fixture.h"
 #include "windows/home/home_window.h"
+#include "windows/kit/dialogs.h"
 #include "windows/shows/ppv_buys_window.h"
 #include "windows/start/save_chooser_window.h"
 #include "windows/wrestlers/other_wrestlers_window.h"
@@ -91,14 +92,15 @@ class WriteFaultTest : public vmtest::WindowTest {
 
   // Runs the write with the fault on the file and checks what the player sees
   // and what the disk keeps.
-  // A question before the write is answered Yes.
+  // A question before the write is answered Yes; one after the warning, No.
   void writeWithFault(const Fault& fault, const std::string& file, const std::function<void()>& write,
-                      const QString& question = {}) {
+                      const QString& question = {}, const QString& questionAfter = {}) {
     const Snapshot before = vmtest::TakeSnapshot(game.path());
     impose(fault, file);
     if (!question.isEmpty()) dialogs.expectQuestion(question, true);
     dialogs.expectWarningContaining({QString::fromStdString("\"" + file + "\""), "could not be saved",
-                                     fault.reason, "left as it was"});
+                                     fault.reason, "Nothing of this change was saved"});
+    if (!questionAfter.isEmpty()) dialogs.expectQuestion(questionAfter, false);
     write();
     dialogs.verifyAllShown();
     Snapshot expected = before;
@@ -143,10 +145,13 @@ TEST_P(FaultyWrite, AHomeScreenFigure) {
     type(home.control<TextBox>("BankBalanceTxt"), "2500");
     click(home.control<LabelButton>("EditLbl1"));
   });
-  EXPECT_EQ(home.control<LabelButton>("EditLbl1")->text(), "EDIT");
-  EXPECT_EQ(home.control<QLabel>("BankBalanceLbl")->text(), "$2,500");
+  EXPECT_EQ(home.control<LabelButton>("EditLbl1")->text(), "OK");
+  EXPECT_EQ(home.control<QLabel>("BankBalanceLbl")->text(), "$1,500,000");
 
-  // The next write of the file carries the kept change with its own.
+  // OK once more saves the figure still typed; the next write of the file
+  // carries it with its own.
+  click(home.control<LabelButton>("EditLbl1"));
+  EXPECT_EQ(home.control<QLabel>("BankBalanceLbl")->text(), "$2,500");
   click(home.control<LabelButton>("EditLbl3"));
   type(home.control<TextBox>("PromMomentumTxt"), "70");
   click(home.control<LabelButton>("EditLbl3"));
@@ -184,7 +189,9 @@ TEST_P(FaultyWrite, LeavingByHomeScreen) {
   type(ppv.control<TextBox>("PPVBuysTxt"), "50000");
   click(ppv.control<LabelButton>("EditLbl1"));
 
-  writeWithFault(GetParam(), "promotions.bv1", [&] { click(ppv.control<LabelButton>("Label11")); });
+  writeWithFault(
+      GetParam(), "promotions.bv1", [&] { click(ppv.control<LabelButton>("Label11")); }, {},
+      kLeaveWithoutSavingQuestion);
   EXPECT_TRUE(ppv.isVisible()) << "the player should stay where the change can be saved again";
 
   click(ppv.control<LabelButton>("Label11"));

@@ -20,9 +20,18 @@ struct FileStamp {
   // system's time granularity leaves it as it was, so the bytes decide.
   std::int64_t modified = 0;
   std::array<std::uint8_t, 20> hash{};  // SHA-1 of the bytes
+  // The size and SHA-1 of the same lines as the program writes them, each
+  // ended by CR LF: the bytes themselves, unless the file ends its lines
+  // otherwise.
+  std::uint64_t linesSize = 0;
+  std::array<std::uint8_t, 20> linesHash{};
 
   // The same bytes, whenever the file was written.
   bool sameBytes(const FileStamp& other) const { return size == other.size && hash == other.hash; }
+  // Bytes written by the program that hold the same lines as these.
+  bool sameLines(const FileStamp& written) const {
+    return linesSize == written.size && linesHash == written.hash;
+  }
 };
 
 // The stamp of bytes handed over piece by piece.
@@ -41,7 +50,8 @@ class StampMaker {
   std::uint64_t size_ = 0;
 };
 
-// The stamp of a file's whole bytes.
+// The stamp of a file's whole bytes: of bytes the program wrote, or of a
+// file as it was read, whose lines may end otherwise.
 FileStamp StampOf(std::string_view bytes, std::int64_t modified = 0);
 
 }  // namespace vm

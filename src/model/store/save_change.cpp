@@ -117,7 +117,8 @@ WriteResult SaveFiles(SavedGameStore& store, const SaveFolder& folder,
     const auto produce = Producer(store, file.file);
     Pending p{&file, StampOfProduced(produce), std::nullopt, std::nullopt};
     const std::optional<FileStamp>& last = store.stamp(file.file);
-    if (last && last->sameBytes(p.stamp)) continue;
+    // The same bytes, or the same lines the file held with other line ends.
+    if (last && (last->sameBytes(p.stamp) || last->sameLines(p.stamp))) continue;
     if (WriteResult r = folder.prepareFile(file.name, produce, p.prepared); !r) {
       errors.insert(errors.end(), r.errors().begin(), r.errors().end());
       continue;

@@ -11,8 +11,9 @@
 namespace vm {
 
 // Writes the files as the store holds them, whole or not at all:
-//  1. A file whose new bytes are those the program last read or wrote is
-//     left alone: not written, not checked, never a failure.
+//  1. A file whose new bytes are those the program last read or wrote (or
+//     hold the same lines, where the file ends its lines otherwise) is left
+//     alone: not written, not checked, never a failure.
 //  2. Every other file is written whole to a temporary beside it and synced,
 //     and checked that it can replace the file.
 //  3. Each file on disk is read and must still be the one the program last

@@ -33,8 +33,8 @@ ChangesSavedOnLeaving::~ChangesSavedOnLeaving() {
 }
 
 void ChangesSavedOnLeaving::begin() {
-  if (changes_) changes_->undo();
-  changes_ = std::make_unique<StoreChange>(windows_.store());
+  // Opened again before it was left: the changes so far are still to save.
+  if (!changes_) changes_ = std::make_unique<StoreChange>(windows_.store());
 }
 
 bool ChangesSavedOnLeaving::save() {

@@ -47,7 +47,8 @@ class ChangesSavedOnLeaving {
   ChangesSavedOnLeaving(FormWindow& window, WindowHost& windows, StoreFile file);
   ~ChangesSavedOnLeaving();
 
-  // The window opens: its changes are recorded from here.
+  // The window opens: its changes are recorded from here, or go on being
+  // recorded should it be opened again before it was left.
   void begin();
   // HOME SCREEN: saves the file, then shows the home screen.
   void leaveForHome();

@@ -407,18 +407,28 @@ TEST_F(HomeTest, ASaveWithoutAPlayerRecordShowsNoBankBalanceOrMomentum) {
 // to viewing and the store keeps the figure for the next write.
 class FailedWriteTest : public HomeTest, public ::testing::WithParamInterface<Editor> {};
 
-TEST_P(FailedWriteTest, WarnsNamingTheFileAndKeepsTheFigure) {
+TEST_P(FailedWriteTest, WarnsNamingTheFileAndKeepsTheRowOpenForAnotherTry) {
   const Editor& e = GetParam();
   openHome();
+  const std::string stored = e.inStore(windows().store());
+  const QString shown = caption(e.figure);
   const auto file = game.path() / "Saved Games" / "Career" / std::string(e.file);
-  std::filesystem::remove(file);
+  std::filesystem::rename(file, game.path() / "aside");
   std::filesystem::create_directory(file);  // nothing can be renamed over a folder
 
   click(button(e.edit));
   type(box(e), "9");
-  dialogs.expectWarningContaining({QString::fromLatin1(e.file.data(), e.file.size())});
+  dialogs.expectWarningContaining({QString::fromLatin1(e.file.data(), e.file.size()),
+                                   "Nothing of this change was saved"});
   click(button(e.edit));
+  EXPECT_EQ(button(e.edit)->text(), "OK");
+  EXPECT_EQ(box(e)->text(), "9");
+  EXPECT_EQ(e.inStore(windows().store()), stored);
+  EXPECT_EQ(caption(e.figure), shown);
 
+  std::filesystem::remove(file);
+  std::filesystem::rename(game.path() / "aside", file);
+  click(button(e.edit));
   expectViewing(e);
   EXPECT_EQ(e.inStore(windows().store()), "9");
   EXPECT_EQ(caption(e.figure), e.shownNine);

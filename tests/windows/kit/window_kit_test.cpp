@@ -421,11 +421,12 @@ struct ShowStyleRows {
           .upper = 500000,
           .rejectMessage = "Bad figure.",
           .storedText = [this, i] { return QString::fromStdString(stored[i]); },
+          // As the windows store a figure: only once its file is written.
           .store = [this, i, label = names[i][2]](const std::string& typed) -> WriteResult {
-            stored[i] = typed;
             writes.push_back(typed);
-            window.control<QLabel>(label)->setText(QString::fromStdString(typed));
             if (typed == "666") return FileError{"promotions.bv1", "/x/promotions.bv1", "disk full"};
+            stored[i] = typed;
+            window.control<QLabel>(label)->setText(QString::fromStdString(typed));
             return {};
           },
       });
@@ -474,15 +475,24 @@ TEST_F(KitTest, EditOkRejectsThenStores) {
   EXPECT_EQ(rows.writes, std::vector<std::string>{"000010"});
 }
 
-TEST_F(KitTest, EditOkWarnsWhenTheWriteFailsAndStillReturnsToViewing) {
+// A figure whose file cannot be written stays typed in its open row, to be
+// tried again, given up with a blank OK, or left.
+TEST_F(KitTest, EditOkWarnsWhenTheWriteFailsAndStaysOpenWithTheFigure) {
   ShowStyleRows rows(dialogs);
   auto* edit0 = rows.window.control<LabelButton>("Edit0");
   click(edit0);
   type(rows.window.control<TextBox>("Box0"), "666");
   dialogs.expectWarningContaining({"promotions.bv1", "disk full"});
   click(edit0);
+  EXPECT_EQ(edit0->text(), "OK");
+  EXPECT_EQ(rows.window.control<TextBox>("Box0")->text(), "666");
+  EXPECT_FALSE(rows.window.control<LabelButton>("Home")->isEnabled());
+  EXPECT_EQ(rows.stored[0], "500");
+  type(rows.window.control<TextBox>("Box0"), "");
+  click(edit0);
   EXPECT_EQ(edit0->text(), "EDIT");
-  EXPECT_EQ(rows.stored[0], "666");
+  EXPECT_EQ(rows.window.control<TextBox>("Box0")->text(), "500");
+  EXPECT_TRUE(rows.window.control<LabelButton>("Home")->isEnabled());
 }
 
 }  // namespace

@@ -203,16 +203,24 @@ TEST_F(AttendanceTest, EveryPlayerRecordReceivesTheFigureAndTheLastIsShown) {
   EXPECT_EQ(line(PL::HouseShowAttendance, 0), "777");
 }
 
-TEST_F(AttendanceTest, AFailedWriteIsReportedAndTheFigureIsKeptForTheNextWrite) {
+// Nothing is stored when the file cannot be written: the row stays open with
+// the figure typed, and OK once the file can be written stores it.
+TEST_F(AttendanceTest, AFailedWriteIsReportedAndTheRowStaysOpenForAnotherTry) {
   load(AttendanceSave());
   open();
+  const QString shown = text("HouseShowAttLbl");
   blockFile(SaveFile::Promotions);
-  dialogs.expectWarningContaining({"promotions.bv1"});
+  dialogs.expectWarningContaining({"promotions.bv1", "Nothing of this change was saved"});
   edit(1, "2500");
-  EXPECT_EQ(editLabel(1)->text(), "EDIT");
-  EXPECT_EQ(line(PL::HouseShowAttendance), "2500");
+  EXPECT_EQ(editLabel(1)->text(), "OK");
+  EXPECT_EQ(box(1)->text(), "2500");
+  EXPECT_EQ(line(PL::HouseShowAttendance), "1200");
+  EXPECT_EQ(text("HouseShowAttLbl"), shown);
 
   unblockFile(SaveFile::Promotions);
+  click(editLabel(1));
+  EXPECT_EQ(editLabel(1)->text(), "EDIT");
+  EXPECT_EQ(line(PL::HouseShowAttendance), "2500");
   edit(2, "3100");
   EXPECT_EQ(fileBytes(SaveFile::Promotions), AttendanceSave([](PromotionRecord& p) {
                                                p.set(PL::HouseShowAttendance, "2500")

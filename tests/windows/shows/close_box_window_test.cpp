@@ -2,6 +2,7 @@
 // them: after the exit question's Yes they write it as HOME SCREEN does, and
 // only then does the program end.
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <ostream>
@@ -9,6 +10,7 @@
 
 #include "model/store/save_layout.h"
 #include "support/case_name.h"
+#include "windows/kit/dialogs.h"
 #include "windows/shows/feud_window.h"
 #include "windows/shows/ppv_buys_window.h"
 #include "windows/shows/show_window_fixture.h"
@@ -81,6 +83,14 @@ class CloseBoxTest : public vmtest::ShowWindowTest, public ::testing::WithParamI
     click(form().control<LabelButton>(editLabel));
   }
   LabelButton* homeScreen() { return form().control<LabelButton>("Label11"); }
+  // The texts of the window's labels that are on show, and its bars' widths.
+  QStringList shownTexts() {
+    QStringList texts;
+    for (const QLabel* label : form().findChildren<QLabel*>()) {
+      if (label->isVisible()) texts << label->objectName() + "=" + label->text() + "/" + QString::number(label->width());
+    }
+    return texts;
+  }
 
   // The file that HOME SCREEN writes after the change.
   std::string writtenByHomeScreen() {
@@ -111,22 +121,26 @@ TEST_P(CloseBoxTest, NoWritesNothingAndYesWritesWhatHomeScreenWritesThenEnds) {
   for (int n = 1; n <= 9; ++n) EXPECT_FALSE(windows().exists(n)) << n;
 }
 
-// The warning is HOME SCREEN's own, naming the file; the program stays on the
-// window with the change kept, and the next Yes writes it.
-TEST_P(CloseBoxTest, AFailedWriteWarnsAndStays) {
+// The warning is HOME SCREEN's own, naming the file, and so is the question
+// that follows it: with No the program stays on the window with the change
+// kept, and the next Yes writes it.
+TEST_P(CloseBoxTest, AFailedWriteWarnsAndStaysWhenAskedToStay) {
   const std::string expected = writtenByHomeScreen();
   loadSave();
   openAndChange();
   blockFile(file());
   const QString fileName = QString::fromUtf8(file().data(), static_cast<qsizetype>(file().size()));
   dialogs.expectWarningContaining({fileName});
+  dialogs.expectQuestion(kLeaveWithoutSavingQuestion, false);
   click(homeScreen());
-  const QString homeScreenWarning = dialogs.shown().back().text;
+  EXPECT_FALSE(onHomeScreen());
+  const QString homeScreenWarning = dialogs.shown()[dialogs.shown().size() - 2].text;
 
   dialogs.expectQuestion(kExit, true);
   dialogs.expectWarningContaining({fileName});
+  dialogs.expectQuestion(kLeaveWithoutSavingQuestion, false);
   EXPECT_FALSE(form().close());
-  EXPECT_EQ(dialogs.shown().back().text, homeScreenWarning);
+  EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].text, homeScreenWarning);
   EXPECT_TRUE(form().isVisible());
   EXPECT_FALSE(onHomeScreen());
   EXPECT_EQ(endCount, 0);
@@ -137,6 +151,41 @@ TEST_P(CloseBoxTest, AFailedWriteWarnsAndStays) {
   EXPECT_TRUE(form().close());
   EXPECT_EQ(fileBytes(file()), expected);
   EXPECT_EQ(endCount, 1);
+}
+
+// Told that the file cannot be written, the player can always leave: Yes
+// drops the window's changes, from HOME SCREEN to the home screen, and from
+// the close box out of the program, the file untouched either way; opened
+// again, the window shows what the file holds.
+TEST_P(CloseBoxTest, AFailedWriteNeverTrapsThePlayer) {
+  const std::string loaded = loadSave();
+  windows().form3().show();
+  windows().Open(GetParam().window);
+  if (GetParam().window == WindowHost::kFeuds) form().control<QComboBox>("FeudCombo")->setCurrentIndex(1);
+  const QStringList shown = shownTexts();
+  click(homeScreen());
+  openAndChange();
+  blockFile(file());
+  const QString fileName = QString::fromUtf8(file().data(), static_cast<qsizetype>(file().size()));
+  dialogs.expectWarningContaining({fileName, "Nothing of this change was saved"});
+  dialogs.expectQuestion(kLeaveWithoutSavingQuestion, true);
+  click(homeScreen());
+  EXPECT_TRUE(onHomeScreen());
+  unblockFile(file());
+  EXPECT_EQ(fileBytes(file()), loaded);
+  windows().Open(GetParam().window);
+  if (GetParam().window == WindowHost::kFeuds) form().control<QComboBox>("FeudCombo")->setCurrentIndex(1);
+  EXPECT_EQ(shownTexts(), shown);
+
+  openAndChange();
+  blockFile(file());
+  dialogs.expectQuestion(kExit, true);
+  dialogs.expectWarningContaining({fileName});
+  dialogs.expectQuestion(kLeaveWithoutSavingQuestion, true);
+  EXPECT_TRUE(form().close());
+  EXPECT_EQ(endCount, 1);
+  unblockFile(file());
+  EXPECT_EQ(fileBytes(file()), loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -234,15 +234,18 @@ TEST_F(FeudTest, ChoosingSelectAfterAFeudKeepsActingOnThatFeud) {
   EXPECT_EQ(form().FeudPos(), 163);
 }
 
-TEST_F(FeudTest, HomeScreenWritesTheMainDataEvenUnchanged) {
+// Nothing changed, nothing is written: not even the file's LF line ends
+// become CR LF.
+TEST_F(FeudTest, HomeScreenLeavesTheMainDataAloneWhenUnchanged) {
   SaveBuilder save;
   save.feud(1, "Tag Team", {"Ace", "Blaze", "Cole", "Dane"}, "97", "4", "Cold");
   const std::string written = loadWithLfEndings(save, SaveFile::MainData);
   open();
+  choose(1);
   click(form().control<LabelButton>("Label11"));
   EXPECT_TRUE(onHomeScreen());
   EXPECT_FALSE(form().isVisible());
-  EXPECT_EQ(fileBytes(SaveFile::MainData), written);
+  EXPECT_EQ(fileBytes(SaveFile::MainData), LfOnly(written));
 }
 
 TEST_F(FeudTest, ChangesAreWrittenByHomeScreenAndKeptWhenTheWriteFails) {

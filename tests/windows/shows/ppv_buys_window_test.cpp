@@ -122,12 +122,14 @@ TEST_F(PpvBuysTest, ADoubleClickOnEditOnlyStartsEditing) {
   EXPECT_EQ(stored(), "1.0000");
 }
 
-TEST_F(PpvBuysTest, HomeScreenWritesThePromotionsFileEvenUnchanged) {
+// Nothing changed, nothing is written: not even the file's LF line ends
+// become CR LF.
+TEST_F(PpvBuysTest, HomeScreenLeavesThePromotionsFileAloneWhenUnchanged) {
   const std::string written = loadWithLfEndings(BuysSave(), SaveFile::Promotions);
   open();
   click(home());
   EXPECT_TRUE(onHomeScreen());
-  EXPECT_EQ(fileBytes(SaveFile::Promotions), written);
+  EXPECT_EQ(fileBytes(SaveFile::Promotions), LfOnly(written));
 }
 
 TEST_F(PpvBuysTest, AnAcceptedFigureIsWrittenOnlyByHomeScreen) {

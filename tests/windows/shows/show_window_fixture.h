@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "support/ui_window_fixture.h"
+#include "windows/kit/dialogs.h"
 #include "windows/home/home_window.h"
 
 namespace vmtest {
@@ -22,13 +23,16 @@ class ShowWindowTest : public WindowTest {
   }
 
   // Makes the next write of a save file fail: a folder stands where the file was.
+  // A folder stands in the file's place until unblockFile puts the file back.
   void blockFile(std::string_view fileName) {
     const std::filesystem::path file = game.path() / "Saved Games" / "Career" / std::string(fileName);
-    std::filesystem::remove(file);
+    std::filesystem::rename(file, game.path() / "blocked");
     std::filesystem::create_directory(file);
   }
   void unblockFile(std::string_view fileName) {
-    std::filesystem::remove(game.path() / "Saved Games" / "Career" / std::string(fileName));
+    const std::filesystem::path file = game.path() / "Saved Games" / "Career" / std::string(fileName);
+    std::filesystem::remove(file);
+    std::filesystem::rename(game.path() / "blocked", file);
   }
 
   // The same lines ending in LF only: a rewrite is then told by its CR LF endings.
@@ -49,11 +53,13 @@ class ShowWindowTest : public WindowTest {
   }
 
   // HOME SCREEN while the file cannot be written: a warning naming the file,
-  // and the player stays in the window; once the file can be written again,
-  // HOME SCREEN writes it and goes back to the home screen.
+  // the question whether to leave without saving, and with No the player
+  // stays in the window; once the file can be written again, HOME SCREEN
+  // writes it and goes back to the home screen.
   void homeScreenFailsThenSucceeds(QWidget* window, QWidget* homeScreen, std::string_view fileName) {
     blockFile(fileName);
     dialogs.expectWarningContaining({QString::fromUtf8(fileName.data(), fileName.size())});
+    dialogs.expectQuestion(vm::kLeaveWithoutSavingQuestion, false);
     click(homeScreen);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(onHomeScreen());

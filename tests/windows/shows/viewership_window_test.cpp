@@ -219,12 +219,14 @@ TEST_F(ViewershipTest, HomeScreenWritesThePromotionsFileAndStaysWhenTheWriteFail
                                              }).fileBytes(SaveFile::Promotions));
 }
 
-TEST_F(ViewershipTest, HomeScreenWritesThePromotionsFileEvenUnchanged) {
+// Nothing changed, nothing is written: not even the file's LF line ends
+// become CR LF.
+TEST_F(ViewershipTest, HomeScreenLeavesThePromotionsFileAloneWhenUnchanged) {
   const std::string written = loadWithLfEndings(ViewershipSave(), SaveFile::Promotions);
   open();
   click(home());
   EXPECT_TRUE(onHomeScreen());
-  EXPECT_EQ(fileBytes(SaveFile::Promotions), written);
+  EXPECT_EQ(fileBytes(SaveFile::Promotions), LfOnly(written));
 }
 
 }  // namespace

@@ -397,8 +397,12 @@ TEST_F(WrestlerSaveTest, ARenameWhoseWriteFailedCanBeSavedAgain) {
   dialogs.expectQuestion(kSaveQuestion, true);
   dialogs.expectWarningContaining({"wrestlers.bv1"});
   clickLabel(w, "Label27");
-  // The store knows him by his new name already, and so does the list.
-  EXPECT_EQ(SelectedText(w.control<QListWidget>("List1")), "Zed Rivers");
+  // Nothing was saved: the store and the list know him by his old name, and
+  // the box keeps the new one for another try.
+  EXPECT_EQ(SelectedText(w.control<QListWidget>("List1")), "Dax Reed");
+  EXPECT_EQ(box(w, "NormalNameTxt")->text(), "Zed Rivers");
+  EXPECT_TRUE(FindWrestlerIndex(windows().store(), "Dax Reed").has_value());
+  expectFilesAsBuilt(save);
 
   setReadOnly(SaveFile::Wrestlers, false);
   confirmSaved(w);
@@ -567,27 +571,33 @@ TEST_F(WrestlerSaveTest, DeletingTheLastOtherWrestlerLeavesAnEmptyDisabledList) 
   EXPECT_EQ(fileBytes(SaveFile::WinLoss), save.fileBytes(SaveFile::WinLoss));
 }
 
-// The deletion is whole in the store before a file is written: after a
-// failed write he is gone from the list, and the files left are written by
-// the next save.
-TEST_F(WrestlerSaveTest, AFailedDeletionWarnsAndTheListIsTheStoresAgain) {
+// A deletion that cannot be saved deletes nothing: he stays loaded and
+// listed, and DELETE once the file can be written deletes him.
+TEST_F(WrestlerSaveTest, AFailedDeletionWarnsAndKeepsHimLoadedAndListed) {
   const SaveBuilder save = Save();
   Form4& w = openRoster(save);
   choose(w, "Vance Stone");
   setReadOnly(SaveFile::MainData, true);
   dialogs.expectQuestion(kDeleteQuestion, true);
-  dialogs.expectWarningContaining({"maindata.bv1", "read-only"});
+  dialogs.expectWarningContaining({"maindata.bv1", "read-only", "Nothing of this change was saved"});
   clickLabel(w, "DeleteWrestlerLbl");
-  EXPECT_EQ(text(w, "WrestlerName"), "");
-  EXPECT_FALSE(enabled(w, "DeleteWrestlerLbl"));
-  EXPECT_TRUE(enabled(w, "List1"));
-  EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis"}));
+  EXPECT_EQ(text(w, "WrestlerName"), "Vance Stone");
+  EXPECT_TRUE(enabled(w, "DeleteWrestlerLbl"));
+  EXPECT_FALSE(enabled(w, "List1"));
+  EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis", "Vance Stone"}));
   expectFilesAsBuilt(save);
+
+  setReadOnly(SaveFile::MainData, false);
+  dialogs.expectQuestion(kDeleteQuestion, true);
+  dialogs.expectInformation("Deletion completed.");
+  clickLabel(w, "DeleteWrestlerLbl");
+  EXPECT_EQ(listItems(w), (QStringList{"Brick Hollis"}));
+  EXPECT_TRUE(FindWrestlerIndex(windows().store(), "Vance Stone") == std::nullopt);
 }
 
-// When his own file could not be written, he is already gone from the store;
-// the next save writes it, and a second wrestler of the same name stays.
-TEST_F(WrestlerSaveTest, AfterHisOwnFileFailedTheNextSaveDeletesNobodyElse) {
+// When his own file could not be written, nothing was deleted; DELETE once
+// it can be deletes him, and a second wrestler of the same name stays.
+TEST_F(WrestlerSaveTest, ADeletionTriedAgainAfterHisOwnFileFailedDeletesNobodyElse) {
   SaveBuilder save = Save();
   save.wrestler("Dax Reed", "Free Agent").set(L::ShortName, "Other Dax");
   Form5& w = openOthers(save);
@@ -596,11 +606,12 @@ TEST_F(WrestlerSaveTest, AfterHisOwnFileFailedTheNextSaveDeletesNobodyElse) {
   dialogs.expectQuestion(kDeleteQuestion, true);
   dialogs.expectWarningContaining({"wrestlers.bv1", "read-only"});
   clickLabel(w, "DeleteWrestlerLbl");
-  EXPECT_EQ(fileBytes(SaveFile::Wrestlers), save.fileBytes(SaveFile::Wrestlers));
+  expectFilesAsBuilt(save);
 
   setReadOnly(SaveFile::Wrestlers, false);
-  choose(w, "Ely Trent");
-  confirmSaved(w);
+  dialogs.expectQuestion(kDeleteQuestion, true);
+  dialogs.expectInformation("Deletion completed.");
+  clickLabel(w, "DeleteWrestlerLbl");
 
   SaveBuilder expected = save;
   auto& wrestlers = expected.wrestlers();
@@ -611,9 +622,9 @@ TEST_F(WrestlerSaveTest, AfterHisOwnFileFailedTheNextSaveDeletesNobodyElse) {
   EXPECT_EQ(listItems(w), (QStringList{"Dax Reed", "Ely Trent"}));
 }
 
-// A CONFIRM that released him stopped at a failed write, having taken his
-// first win/loss entry already; DELETE pressed then takes one more, as one
-// deletion does, and his third entry stays.
+// A CONFIRM that would have released him could not be saved, so it took
+// nothing; DELETE pressed then takes two entries, as one deletion does, and
+// his third entry stays.
 TEST_F(WrestlerSaveTest, DeleteAfterAFailedReleaseTakesNoWinLossEntryTooMany) {
   SaveBuilder save = Save();
   save.winLoss("Vance Stone", "Male", "7", "7", "51");
@@ -651,6 +662,13 @@ TEST_F(WrestlerSaveTest, MassButtonsAskThenChangeOnlyThePlayersWrestlers) {
   clickLabel(w, "Label5");
   expectFilesAsBuilt(save);
 
+  setReadOnly(SaveFile::Wrestlers, true);
+  dialogs.expectQuestion(happy, true);
+  dialogs.expectWarningContaining({"wrestlers.bv1"});
+  clickLabel(w, "Label3");
+  expectFilesAsBuilt(save);
+  setReadOnly(SaveFile::Wrestlers, false);
+
   dialogs.expectQuestion(happy, true);
   dialogs.expectInformation("Morale Boost successfully completed.");
   clickLabel(w, "Label3");
@@ -664,9 +682,11 @@ TEST_F(WrestlerSaveTest, MassButtonsAskThenChangeOnlyThePlayersWrestlers) {
   EXPECT_EQ(fileBytes(SaveFile::Wrestlers), expected.fileBytes(SaveFile::Wrestlers));
   EXPECT_TRUE(enabled(w, "List1"));
 
+  // With nothing left to change there is nothing to write, so a file that
+  // cannot be written stops nothing.
   setReadOnly(SaveFile::Wrestlers, true);
   dialogs.expectQuestion(happy, true);
-  dialogs.expectWarningContaining({"wrestlers.bv1"});
+  dialogs.expectInformation("Morale Boost successfully completed.");
   clickLabel(w, "Label3");
 }
 
