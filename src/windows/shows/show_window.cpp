@@ -1,5 +1,6 @@
 #include "windows/shows/show_window.h"
 
+#include "model/common/text_codec.h"
 #include "model/store/save_folder.h"
 #include "windows/kit/dialogs.h"
 #include "windows/kit/window_host.h"
@@ -21,7 +22,9 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
   }
 }
 
-QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
+QString FigureCaption(const Figure& figure) { return ShownText(FormatNumber(figure, Mask::Thousands)); }
+
+QString FigureBoxText(const Figure& figure) { return ShowText(FormatNumber(figure, Mask::Whole)); }
 
 bool WriteWindowFile(WindowHost& windows, StoreFile file) {
   const WriteResult written = SaveChanges(windows.store(), windows.saveFolder(), {file});
