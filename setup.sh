@@ -19,7 +19,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core locales xvfb xauth
-          dpkg-dev file desktop-file-utils x11-utils
+          dpkg-dev file desktop-file-utils x11-utils lintian
           clang libclang-rt-14-dev)  # clang and its libFuzzer runtime, for the fuzz targets
 
 install_packages() {

@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::fabs(value) < 1e300) {
     Require(IsFourPlacesShape(EncodeBigShowBuys(value)), "a big-show buys figure was stored in the wrong form");
     Require(IsFourPlacesShape(EncodeNationalViewers(value)), "a viewers figure was stored in the wrong form");
-    Require(std::isfinite(DecodeBigShowBuys(text)) && std::isfinite(DecodeNationalViewers(text)),
+    Require(std::isfinite(DecodeBigShowBuys(text).number) && std::isfinite(DecodeNationalViewers(text).number),
             "a decoded figure is not finite");
     Require(IsPlainNumber(EncodeBigShowAttendance(text)) && IsPlainNumber(DecodeBigShowAttendance(text)),
             "a big-show attendance was not written as a number");

@@ -45,6 +45,18 @@ bin="$root/usr/bin/vaultmend"
 desktop="$root/usr/share/applications/vaultmend.desktop"
 icon="$root/usr/share/icons/hicolor/256x256/apps/vaultmend.png"
 [ -x "$bin" ] || fail "no program at usr/bin/vaultmend"
+# The licence, the changelog and the manual page where Debian looks for them.
+doc="$root/usr/share/doc/vaultmend"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null \
+  || fail "no machine-readable copyright file at usr/share/doc/vaultmend/copyright"
+grep -q '^License: Expat' "$doc/copyright" || fail "the copyright file names no Expat (MIT) licence"
+gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no gzipped changelog at usr/share/doc/vaultmend/changelog.gz"
+zcat "$doc/changelog.gz" | head -1 | grep -q "^vaultmend ($(dpkg-deb -f "$deb" Version)) " \
+  || fail "the changelog's first entry is not this version"
+man="$root/usr/share/man/man1/vaultmend.1.gz"
+gzip -t "$man" 2>/dev/null || fail "no gzipped manual page at usr/share/man/man1/vaultmend.1.gz"
+zcat "$man" | grep -q 'Saved Games' || fail "the manual page does not say where the saves are"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "the package's section is not utils"
 [ -f "$desktop" ] || fail "no desktop entry at usr/share/applications/vaultmend.desktop"
 [ -f "$icon" ] || fail "no icon at usr/share/icons/hicolor/256x256/apps/vaultmend.png"
 # A PNG's width and height are the big-endian words at bytes 16 and 20.

@@ -1,5 +1,6 @@
 #include "model/common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,22 +31,24 @@ namespace {
 
 bool IsSkippedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-}  // namespace
+// The number a text begins with, as NumericValue reads it: its sign, and its
+// digits with at most one point; no digits where it has none.
+struct LeadingNumber {
+  bool negative = false;
+  std::string digits;
+};
 
-double NumericValue(std::string_view text) {
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+  LeadingNumber number;
   std::size_t i = 0;
   auto skip = [&] {
     while (i < text.size() && IsSkippedBlank(text[i])) ++i;
   };
   skip();
-  bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
+    number.negative = text[i] == '-';
     ++i;
   }
-  // Collect the digits (and the one point) first, then let from_chars do the
-  // correctly rounded conversion.
-  std::string digits;
   bool seenPoint = false;
   bool seenDigit = false;
   for (;;) {
@@ -53,17 +56,28 @@ double NumericValue(std::string_view text) {
     if (i >= text.size()) break;
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      digits.push_back(c);
+      number.digits.push_back(c);
       seenDigit = true;
     } else if (c == '.' && !seenPoint) {
-      digits.push_back(c);
+      number.digits.push_back(c);
       seenPoint = true;
     } else {
       break;
     }
     ++i;
   }
-  if (!seenDigit) return 0.0;
+  if (!seenDigit) number.digits.clear();
+  return number;
+}
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+  LeadingNumber number = ReadLeadingNumber(text);
+  // The digits (and the one point) are collected first; from_chars then does
+  // the correctly rounded conversion.
+  std::string& digits = number.digits;
+  if (digits.empty()) return 0.0;
   if (digits.front() == '.') digits.insert(digits.begin(), '0');
   double magnitude = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
@@ -74,7 +88,7 @@ double NumericValue(std::string_view text) {
                       (digits.starts_with("0.") && digits.find_first_not_of("0.") > 300);
     magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
   }
-  return negative ? -magnitude : magnitude;
+  return number.negative ? -magnitude : magnitude;
 }
 
 namespace {
@@ -166,6 +180,89 @@ std::string FormatNumber(std::string_view text, Mask mask) {
   // A figure beyond any double is shown as it stands rather than as "inf".
   if (!std::isfinite(value)) return std::string(text);
   return FormatNumber(value, mask);
+}
+
+namespace {
+
+// Adds one to a whole number's digits.
+void AddOne(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+}  // namespace
+
+std::string ScaledWholeText(std::string_view text, unsigned numerator, unsigned denominator,
+                            Rounding rounding) {
+  const LeadingNumber number = ReadLeadingNumber(text);
+  // The number is digits / 10^places.
+  std::string digits;
+  std::size_t places = 0;
+  bool afterPoint = false;
+  for (char c : number.digits) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    digits.push_back(c);
+    if (afterPoint) ++places;
+  }
+  if (digits.empty()) return "0";
+
+  // digits x numerator, from the last digit.
+  std::string product;
+  unsigned long long carry = 0;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    carry += static_cast<unsigned long long>(*it - '0') * numerator;
+    product.push_back(static_cast<char>('0' + carry % 10));
+    carry /= 10;
+  }
+  for (; carry > 0; carry /= 10) product.push_back(static_cast<char>('0' + carry % 10));
+  std::reverse(product.begin(), product.end());
+
+  // ... divided by denominator, from the first digit.
+  std::string quotient;
+  unsigned long long remainder = 0;
+  for (char c : product) {
+    remainder = remainder * 10 + static_cast<unsigned>(c - '0');
+    quotient.push_back(static_cast<char>('0' + remainder / denominator));
+    remainder %= denominator;
+  }
+
+  // ... divided by 10^places: the whole part, and the digits cut off.
+  if (quotient.size() <= places) quotient.insert(0, places + 1 - quotient.size(), '0');
+  std::string whole = quotient.substr(0, quotient.size() - places);
+  const std::string_view cut = std::string_view(quotient).substr(whole.size());
+  const bool inexact = remainder != 0 || cut.find_first_not_of('0') != std::string_view::npos;
+  // With places cut off, the rest is at least a half exactly when the first
+  // digit cut off is 5 or more; the remainder adds less than one in the last.
+  const bool halfOrMore = places > 0 ? cut.front() >= '5' : 2 * remainder >= denominator;
+  const bool awayFromZero =
+      rounding == Rounding::Down ? number.negative && inexact : halfOrMore;
+  if (awayFromZero) AddOne(whole);
+
+  const std::size_t first = std::min(whole.find_first_not_of('0'), whole.size() - 1);
+  whole.erase(0, first);
+  if (number.negative && whole != "0") whole.insert(whole.begin(), '-');
+  return whole;
+}
+
+Figure ScaledFigure(std::string_view text, double number, unsigned numerator, unsigned denominator) {
+  if (std::isfinite(number)) return {number, {}};
+  return {number, ScaledWholeText(text, numerator, denominator, Rounding::HalfAwayFromZero)};
+}
+
+Figure ReadFigure(std::string_view text) { return ScaledFigure(text, NumericValue(text), 1, 1); }
+
+std::string FormatNumber(const Figure& figure, Mask mask) {
+  if (std::isfinite(figure.number) || figure.digits.empty()) return FormatNumber(figure.number, mask);
+  return figure.digits;
 }
 
 }  // namespace vm

@@ -39,6 +39,36 @@ enum class Mask {
 
 std::string FormatNumber(double value, Mask mask);
 
+// A figure worked out from a save's line. A line may hold a number of hundreds
+// of digits, beyond any double: the number is then infinite, and the figure
+// also keeps its exact whole-number digits, so that it is shown as those digits
+// and never as "inf".
+struct Figure {
+  double number = 0;
+  std::string digits;  // "-" and digits; only for a number beyond any double
+};
+
+enum class Rounding { Down, HalfAwayFromZero };
+
+// The number a text begins with (as NumericValue reads it), times numerator
+// and divided by denominator, rounded to a whole number as told: worked out
+// exactly on the text's digits, however many there are.
+std::string ScaledWholeText(std::string_view text, unsigned numerator, unsigned denominator,
+                            Rounding rounding);
+
+// The figure whose number, worked out in double precision from the number a
+// text begins with, is `number`, and which is that number times numerator
+// and divided by denominator: its digits are worked out when `number` is
+// beyond any double.
+Figure ScaledFigure(std::string_view text, double number, unsigned numerator, unsigned denominator);
+
+// The number a text begins with, as a figure.
+Figure ReadFigure(std::string_view text);
+
+// A figure's number written with a mask; one beyond any double is written as
+// its digits, as they stand.
+std::string FormatNumber(const Figure& figure, Mask mask);
+
 // A text made of an optional sign, digits and at most one point is read as its
 // NumericValue and masked; any other text is returned unchanged.
 std::string FormatNumber(std::string_view text, Mask mask);

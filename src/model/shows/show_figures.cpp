@@ -33,9 +33,9 @@ bool IsPayPerView(const StoreList& promotions, std::size_t record, std::size_t s
   return promotions.read(ShowLine(record, show, ShowBlock::ShowKind)) == ShowBlock::PPV;
 }
 
-double ShowFigure(const StoreList& promotions, std::size_t record, std::size_t show) {
+Figure ShowFigure(const StoreList& promotions, std::size_t record, std::size_t show) {
   const std::string& figure = promotions.read(ShowLine(record, show, ShowBlock::ShowFigure));
-  return IsPayPerView(promotions, record, show) ? NumericValue(figure) : DecodeNationalViewers(figure);
+  return IsPayPerView(promotions, record, show) ? ReadFigure(figure) : DecodeNationalViewers(figure);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::optional<std::string> ReadAttendance(SavedGameStore& store, Attendance figu
 
 std::string AttendanceCaption(Attendance figure, std::string_view edited) {
   if (figure == Attendance::BShowPercent) return std::string(edited) + "% of the A-Show Attendance";
-  return FormatNumber(NumericValue(edited), Mask::Thousands);
+  return FormatNumber(ReadFigure(edited), Mask::Thousands);
 }
 
 bool StoreAttendance(SavedGameStore& store, Attendance figure, std::string_view typed) {
@@ -67,7 +67,7 @@ bool StoreAttendance(SavedGameStore& store, Attendance figure, std::string_view 
                               figure == Attendance::BigShow ? EncodeBigShowAttendance(typed) : std::string(typed));
 }
 
-std::optional<double> ReadPpvBuys(const SavedGameStore& store) {
+std::optional<Figure> ReadPpvBuys(const SavedGameStore& store) {
   const std::optional<std::size_t> record = LastPlayerRecord(store);
   if (!record) return std::nullopt;
   return DecodeBigShowBuys(store[L::Promotions].read(*record + PromotionLine::BigShowBuys));
@@ -91,7 +91,7 @@ std::optional<Viewership> ReadViewership(const SavedGameStore& store) {
   return viewership;
 }
 
-std::optional<double> ReadShowFigure(const SavedGameStore& store, std::size_t show) {
+std::optional<Figure> ReadShowFigure(const SavedGameStore& store, std::size_t show) {
   const std::optional<std::size_t> record = LastPlayerRecord(store);
   if (!record) return std::nullopt;
   return ShowFigure(store[L::Promotions], *record, show);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/common/numbers.h"
 #include "model/store/saved_game_store.h"
 
 namespace vm {
@@ -32,7 +33,7 @@ std::string AttendanceCaption(Attendance figure, std::string_view edited);
 bool StoreAttendance(SavedGameStore& store, Attendance figure, std::string_view typed);
 
 // The average buys of a big show of average prestige; none without a record of the player's.
-std::optional<double> ReadPpvBuys(const SavedGameStore& store);
+std::optional<Figure> ReadPpvBuys(const SavedGameStore& store);
 // Stores the buys, encoded; false without a record of the player's.
 bool StorePpvBuys(SavedGameStore& store, double buys);
 
@@ -41,7 +42,7 @@ bool StorePpvBuys(SavedGameStore& store, double buys);
 // pay-per-view show or the viewers of a TV show.
 struct WeeklyShow {
   std::string name;
-  double figure = 0;
+  Figure figure;
 };
 
 struct Viewership {
@@ -54,7 +55,7 @@ struct Viewership {
 std::optional<Viewership> ReadViewership(const SavedGameStore& store);
 
 // Show `show`'s figure (0 to 3) in the last record of the player's; none without one.
-std::optional<double> ReadShowFigure(const SavedGameStore& store, std::size_t show);
+std::optional<Figure> ReadShowFigure(const SavedGameStore& store, std::size_t show);
 
 // Stores an accepted figure of show `show` in every record of the player's:
 // as typed for a weekly pay-per-view show, as encoded viewers otherwise;

@@ -1,6 +1,6 @@
 #include "model/store/encodings.h"
 
-#include "model/common/numbers.h"
+#include <cmath>
 
 namespace vm {
 
@@ -9,21 +9,27 @@ std::string EncodeBigShowBuys(double buys) {
   return FormatNumber(value, Mask::FourPlaces);
 }
 
-double DecodeBigShowBuys(std::string_view line) { return NumericValue(line) * 3450 / 1.1; }
+Figure DecodeBigShowBuys(std::string_view line) {
+  return ScaledFigure(line, NumericValue(line) * 3450 / 1.1, 34500, 11);
+}
 
 std::string EncodeNationalViewers(double viewers) {
   const double value = viewers / 10000 / 0.8;
   return FormatNumber(value, Mask::FourPlaces);
 }
 
-double DecodeNationalViewers(std::string_view line) { return NumericValue(line) * 10000 * 0.8; }
+Figure DecodeNationalViewers(std::string_view line) {
+  return ScaledFigure(line, NumericValue(line) * 10000 * 0.8, 8000, 1);
+}
 
 std::string EncodeBigShowAttendance(std::string_view typed) {
   return NumberText(RoundDown(NumericValue(typed) / 1.2));
 }
 
 std::string DecodeBigShowAttendance(std::string_view line) {
-  return NumberText(RoundDown(NumericValue(line) * 1.2));
+  const double shown = RoundDown(NumericValue(line) * 1.2);
+  if (!std::isfinite(shown)) return ScaledWholeText(line, 12, 10, Rounding::Down);
+  return NumberText(shown);
 }
 
 }  // namespace vm

@@ -1,21 +1,24 @@
 // The stored forms of promotion figures. Each operation is done in double
-// precision in the order written.
+// precision in the order written; a decoded figure beyond any double is worked
+// out exactly on the line's digits instead.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "model/common/numbers.h"
 
 namespace vm {
 
 // buys x 1.1 / 3450, written with "0.0000".
 std::string EncodeBigShowBuys(double buys);
 // NumericValue(line) x 3450 / 1.1.
-double DecodeBigShowBuys(std::string_view line);
+Figure DecodeBigShowBuys(std::string_view line);
 
 // viewers / 10000 / 0.8, written with "0.0000".
 std::string EncodeNationalViewers(double viewers);
 // NumericValue(line) x 10000 x 0.8.
-double DecodeNationalViewers(std::string_view line);
+Figure DecodeNationalViewers(std::string_view line);
 
 // NumberText(rounded down(NumericValue(typed) / 1.2)).
 std::string EncodeBigShowAttendance(std::string_view typed);

@@ -54,6 +54,7 @@ void EditOkGroup::startEditing(std::size_t row) {
     style_.overview->setText(kRevertHint);
     PutBoxText(c.box, r.storedText());
   }
+  textAtEdit_ = c.box->text();
   c.editLabel->setText(kOk);
   lockOthers(row, true);
   if (!style_.homeScreen) c.figureLabel->hide();
@@ -79,6 +80,10 @@ void EditOkGroup::finishEditing(std::size_t row) {
   const QString typed = c.box->text();
   if (typed.isEmpty()) {
     if (!style_.homeScreen) PutBoxText(c.box, r.storedText());
+    backToViewing(row);
+    return;
+  }
+  if (typed == textAtEdit_) {
     backToViewing(row);
     return;
   }

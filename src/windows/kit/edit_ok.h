@@ -1,7 +1,10 @@
 // Editing one figure in place: a label-button whose caption is the state
 // ("EDIT" while viewing, "OK" while editing), a text box, and a figure label.
-// OK with a blank box reverts; any other text must pass ValidateWholeFigure
-// before the row stores it. One group serves every window that edits figures
+// OK with a blank box reverts; OK with the box still holding what it held
+// when EDIT was clicked closes the row and changes nothing, so a figure that
+// does not survive its own encoding (or a store with side effects) is never
+// stored for a player who typed nothing; any other text must pass
+// ValidateWholeFigure before the row stores it. One group serves every window that edits figures
 // this way; its Style holds the points where the windows differ.
 #pragma once
 
@@ -87,6 +90,8 @@ class EditOkGroup : public QObject {
   std::vector<Controls> controls_;
   std::vector<bool> available_;
   std::vector<QWidget*> locked_;
+  // What the editing row's box held once EDIT had filled it.
+  QString textAtEdit_;
 };
 
 }  // namespace vm

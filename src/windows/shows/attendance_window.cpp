@@ -82,7 +82,7 @@ Form6::Form6(WindowHost& windows) : FormWindow("Form6"), windows_(windows) {
 }
 
 void Form6::showFigure(Attendance row, const std::string& figure) {
-  control<QLabel>(kControls[Index(row)].figureLabel)->setText(ShowText(AttendanceCaption(row, figure)));
+  control<QLabel>(kControls[Index(row)].figureLabel)->setText(ShownText(AttendanceCaption(row, figure)));
 }
 
 void Form6::Open() {

@@ -38,14 +38,14 @@ Form8::Form8(WindowHost& windows)
       .upper = kMostBuysOrViewers,
       .rejectMessage = kBuysOrViewersMessage,
       .storedText = [this] {
-        const std::optional<double> buys = ReadPpvBuys(windows_.store());
-        return buys ? MaskedText(*buys, Mask::Whole) : QString();
+        const std::optional<Figure> buys = ReadPpvBuys(windows_.store());
+        return buys ? FigureBoxText(*buys) : QString();
       },
       // Kept in the store only; HOME SCREEN writes the file.
       .store = [this](const std::string& typed) {
-        const double buys = NumericValue(typed);
-        if (StorePpvBuys(windows_.store(), buys)) {
-          control<QLabel>("PPVBuysLbl")->setText(MaskedText(buys, Mask::Thousands));
+        const Figure buys = ReadFigure(typed);
+        if (StorePpvBuys(windows_.store(), buys.number)) {
+          control<QLabel>("PPVBuysLbl")->setText(FigureCaption(buys));
         }
         return WriteResult();
       },
@@ -60,9 +60,9 @@ void Form8::Open() {
   auto* label = control<QLabel>("PPVBuysLbl");
   auto* box = control<TextBox>("PPVBuysTxt");
   // Without a record of the player's the save has no figure: nothing to show or edit.
-  const std::optional<double> buys = ReadPpvBuys(windows_.store());
-  label->setText(buys ? MaskedText(*buys, Mask::Thousands) : QString());
-  PutBoxText(box, buys ? MaskedText(*buys, Mask::Whole) : QString());
+  const std::optional<Figure> buys = ReadPpvBuys(windows_.store());
+  label->setText(buys ? FigureCaption(*buys) : QString());
+  PutBoxText(box, buys ? FigureBoxText(*buys) : QString());
   editOk_->setRowAvailable(0, buys.has_value());
   box->hide();
   label->show();

@@ -1,5 +1,6 @@
 #include "windows/shows/show_window.h"
 
+#include "model/common/text_codec.h"
 #include "model/store/save_change.h"
 #include "model/store/save_folder.h"
 #include "windows/kit/dialogs.h"
@@ -22,7 +23,9 @@ void BuildFigureRows(FormWindow* window, const std::array<FigureRow, 4>& rows) {
   }
 }
 
-QString MaskedText(double value, Mask mask) { return QString::fromStdString(FormatNumber(value, mask)); }
+QString FigureCaption(const Figure& figure) { return ShownText(FormatNumber(figure, Mask::Thousands)); }
+
+QString FigureBoxText(const Figure& figure) { return ShowText(FormatNumber(figure, Mask::Whole)); }
 
 ChangesSavedOnLeaving::ChangesSavedOnLeaving(FormWindow& window, WindowHost& windows, StoreFile file)
     : window_(window), windows_(windows), file_(file) {}

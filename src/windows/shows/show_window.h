@@ -36,8 +36,11 @@ inline constexpr double kMostBuysOrViewers = 100000000;
 inline const QString kBuysOrViewersMessage =
     QStringLiteral("Must be a whole numeric value in the range 1000 - 100000000.");
 
-// A figure written with one of the masks.
-QString MaskedText(double value, Mask mask);
+// A figure as its label shows it: with "##,000", a figure of hundreds of
+// digits cut for display as every label cuts a long text.
+QString FigureCaption(const Figure& figure);
+// A figure as its box holds it: with "0", whole.
+QString FigureBoxText(const Figure& figure);
 
 // What a window that writes its file when left changes in the store: from
 // its opening until it is left, every change is recorded, so that leaving

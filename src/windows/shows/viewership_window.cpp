@@ -52,13 +52,13 @@ Form9::Form9(WindowHost& windows)
         .upper = kMostBuysOrViewers,
         .rejectMessage = kBuysOrViewersMessage,
         .storedText = [this, show] {
-          const std::optional<double> figure = ReadShowFigure(windows_.store(), show);
-          return figure ? MaskedText(*figure, Mask::Whole) : QString();
+          const std::optional<Figure> figure = ReadShowFigure(windows_.store(), show);
+          return figure ? FigureBoxText(*figure) : QString();
         },
         // Kept in the store only; HOME SCREEN writes the file.
         .store = [this, show, label = parts.figureLabel](const std::string& typed) {
           if (StoreShowFigure(windows_.store(), show, typed)) {
-            control<QLabel>(label)->setText(MaskedText(NumericValue(typed), Mask::Thousands));
+            control<QLabel>(label)->setText(FigureCaption(ReadFigure(typed)));
           }
           return WriteResult();
         },
@@ -86,8 +86,8 @@ void Form9::Open() {
       const bool shown = !weekly.name.empty();
       if (shown) {
         name->setText(ShownText(weekly.name));
-        label->setText(MaskedText(weekly.figure, Mask::Thousands));
-        PutBoxText(box, MaskedText(weekly.figure, Mask::Whole));
+        label->setText(FigureCaption(weekly.figure));
+        PutBoxText(box, FigureBoxText(weekly.figure));
       }
       // A promotion without national reach has no show to edit here.
       for (QWidget* w : std::initializer_list<QWidget*>{name, label, edit})

@@ -56,6 +56,61 @@ TEST(NumericValue, FiguresBeyondADoubleAreHugeNotZero) {
   EXPECT_FALSE(ValidateWholeFigure(huge, 0, 100));
 }
 
+// The exact arithmetic that stands in for the double one where a figure is
+// beyond any double: the leading number as NumericValue reads it, scaled, and
+// rounded to a whole number.
+TEST(ScaledWholeText, ScalesAndRoundsExactly) {
+  const std::string googol400 = "1" + std::string(400, '0');
+  const struct {
+    std::string text;
+    unsigned numerator, denominator;
+    Rounding rounding;
+    std::string expected;
+  } cases[] = {
+      {"41666", 12, 10, Rounding::Down, "49999"},
+      {"8", 12, 10, Rounding::Down, "9"},
+      {"5", 12, 10, Rounding::Down, "6"},            // exactly 6: nothing to round
+      {"-7", 12, 10, Rounding::Down, "-9"},          // -8.4 down is -9
+      {"-5", 12, 10, Rounding::Down, "-6"},
+      {"0.3188", 34500, 11, Rounding::HalfAwayFromZero, "1000"},  // 999.87
+      {"1.2500", 8000, 1, Rounding::HalfAwayFromZero, "10000"},
+      {"2.5", 1, 1, Rounding::HalfAwayFromZero, "3"},
+      {"2.4999", 1, 1, Rounding::HalfAwayFromZero, "2"},
+      {"-2.5", 1, 1, Rounding::HalfAwayFromZero, "-3"},
+      {"-0.4", 1, 1, Rounding::HalfAwayFromZero, "0"},  // no "-0"
+      {"1", 1, 2, Rounding::HalfAwayFromZero, "1"},     // a half from the division alone
+      {"1", 1, 3, Rounding::HalfAwayFromZero, "0"},
+      {".5", 1, 1, Rounding::Down, "0"},
+      {"0007", 1, 1, Rounding::Down, "7"},
+      {" 1 2a", 1, 1, Rounding::Down, "12"},
+      {"abc", 1, 1, Rounding::Down, "0"},
+      {"", 8000, 1, Rounding::HalfAwayFromZero, "0"},
+      {googol400, 12, 10, Rounding::Down, "12" + std::string(399, '0')},
+      {googol400 + ".99", 1, 1, Rounding::Down, googol400},
+      {std::string(401, '9') + ".5", 1, 1, Rounding::HalfAwayFromZero, googol400 + "0"},
+      {"11" + std::string(399, '0'), 34500, 11, Rounding::HalfAwayFromZero, "345" + std::string(401, '0')},
+      {"-" + googol400, 8000, 1, Rounding::HalfAwayFromZero, "-8" + std::string(403, '0')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScaledWholeText(c.text, c.numerator, c.denominator, c.rounding), c.expected)
+        << c.text << " x " << c.numerator << " / " << c.denominator;
+  }
+}
+
+// A figure keeps its digits only where its number is beyond a double, and is
+// then written as those digits whatever the mask.
+TEST(Figure, BeyondADoubleItIsWrittenAsItsDigits) {
+  const std::string huge = "1" + std::string(400, '0');
+  const Figure big = ReadFigure(huge + "abc");
+  EXPECT_TRUE(std::isinf(big.number));
+  EXPECT_EQ(big.digits, huge);
+  for (Mask mask : {Mask::Thousands, Mask::Whole, Mask::FourPlaces}) EXPECT_EQ(FormatNumber(big, mask), huge);
+
+  const Figure small = ReadFigure("1234.5");
+  EXPECT_EQ(small.digits, "");
+  EXPECT_EQ(FormatNumber(small, Mask::Thousands), "1,235");
+}
+
 TEST(NumberText, ShortestPlainDecimal) {
   EXPECT_EQ(NumberText(37), "37");
   EXPECT_EQ(NumberText(12.5), "12.5");

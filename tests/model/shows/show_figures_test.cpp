@@ -86,7 +86,7 @@ TEST_F(ShowFiguresTest, AttendanceCaptions) {
 TEST_F(ShowFiguresTest, PpvBuysAreDecodedFromTheLastRecordAndStoredEncodedInEvery) {
   SavedGameStore store = load(twoPlayerRecords());
   ASSERT_TRUE(ReadPpvBuys(store));
-  EXPECT_NEAR(*ReadPpvBuys(store), 100000.1318, 1e-4);  // the last record's "31.8841"
+  EXPECT_NEAR(ReadPpvBuys(store)->number, 100000.1318, 1e-4);  // the last record's "31.8841"
   EXPECT_TRUE(StorePpvBuys(store, 1000));
   for (std::size_t record : {kFirst, kLast}) EXPECT_EQ(Line(store, record + PromotionLine::BigShowBuys), "0.3188");
   EXPECT_EQ(Line(store, kRival + PromotionLine::BigShowBuys), "31.8841");
@@ -98,11 +98,11 @@ TEST_F(ShowFiguresTest, TheWindowShowsTheFirstRecordsShowsAndRevertsToTheLasts) 
   ASSERT_TRUE(viewership);
   EXPECT_TRUE(viewership->national);
   EXPECT_EQ(viewership->shows[0].name, "Monday Brawl");
-  EXPECT_DOUBLE_EQ(viewership->shows[0].figure, 10000);  // TV: encoded viewers
-  EXPECT_DOUBLE_EQ(viewership->shows[1].figure, 2500);   // weekly PPV: buys as stored
+  EXPECT_DOUBLE_EQ(viewership->shows[0].figure.number, 10000);  // TV: encoded viewers
+  EXPECT_DOUBLE_EQ(viewership->shows[1].figure.number, 2500);  // weekly PPV: buys as stored
   EXPECT_EQ(viewership->shows[2].name, "");
-  EXPECT_EQ(ReadShowFigure(store, 0), 3000);
-  EXPECT_EQ(ReadShowFigure(store, 1), 20000);
+  EXPECT_EQ(ReadShowFigure(store, 0).value().number, 3000);
+  EXPECT_EQ(ReadShowFigure(store, 1).value().number, 20000);
 }
 
 TEST_F(ShowFiguresTest, AShowFigureIsStoredByEachRecordsKindOfShow) {

@@ -12,10 +12,10 @@ namespace {
 
 TEST(Encodings, BigShowBuysRoundTrip) {
   EXPECT_EQ(EncodeBigShowBuys(100000), "31.8841");
-  EXPECT_NEAR(DecodeBigShowBuys("31.8841"), 100000.1318, 1e-4);
+  EXPECT_NEAR(DecodeBigShowBuys("31.8841").number, 100000.1318, 1e-4);
   EXPECT_EQ(FormatNumber(DecodeBigShowBuys("31.8841"), Mask::Thousands), "100,000");
   EXPECT_EQ(EncodeBigShowBuys(1000), "0.3188");
-  EXPECT_NEAR(DecodeBigShowBuys("0.3188"), 999.8727, 1e-4);
+  EXPECT_NEAR(DecodeBigShowBuys("0.3188").number, 999.8727, 1e-4);
   EXPECT_EQ(FormatNumber(DecodeBigShowBuys("0.3188"), Mask::Thousands), "1,000");
   EXPECT_EQ(FormatNumber(DecodeBigShowBuys("0.3188"), Mask::Whole), "1000");
   EXPECT_EQ(EncodeBigShowBuys(100000000), "31884.0580");
@@ -23,7 +23,7 @@ TEST(Encodings, BigShowBuysRoundTrip) {
 
 TEST(Encodings, NationalViewers) {
   EXPECT_EQ(EncodeNationalViewers(10000), "1.2500");
-  EXPECT_DOUBLE_EQ(DecodeNationalViewers("1.2500"), 10000);
+  EXPECT_DOUBLE_EQ(DecodeNationalViewers("1.2500").number, 10000);
 }
 
 TEST(Encodings, BigShowAttendance) {

@@ -248,16 +248,17 @@ TEST_F(AttendanceTest, ADoubleClickOnEditOnlyStartsEditing) {
 }
 
 // A figure longer than its box allows (put in the save by other means) is shown
-// whole, so OK refuses it instead of storing a cut-down figure.
+// whole, so an untouched OK leaves it as it is instead of storing a cut-down figure.
 TEST_F(AttendanceTest, AnOverlongStoredFigureIsKeptWholeInItsBox) {
   load(AttendanceSave([](PromotionRecord& p) { p.set(PL::BShowAttendancePercent, "100"); }));
   open();
   EXPECT_EQ(text("BShowAttTxt"), "100");
   click(editLabel(3));
-  dialogs.expectWarning(kPercentRange);
   click(editLabel(3));
+  EXPECT_EQ(editLabel(3)->text(), "EDIT");
   EXPECT_EQ(line(PL::BShowAttendancePercent), "100");
   // Once edited within the limit, the box takes two characters again.
+  click(editLabel(3));
   type(box(3), "456");
   EXPECT_EQ(text("BShowAttTxt"), "45");
 }
