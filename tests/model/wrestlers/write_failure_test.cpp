@@ -252,5 +252,63 @@ TEST(WholeOrNothing, AFileThatCannotBePutBackIsNamedAndTheSaveIsNotCalledAsItWas
   EXPECT_NE(vmtest::ReadBytes(path / "maindata.bv1"), save.fileBytes("maindata.bv1"));
 }
 
+// Two wrestlers share Ace's name; the window acts on the first, who is the
+// player's, and the other is the player's too or not. A release takes his
+// first win/loss entry once, whether the CONFIRM or DELETE that makes it runs
+// clean or is tried again after a failed write; the other keeps his entry.
+TEST(WholeOrNothing, AReleaseOfOneOfTwoWrestlersOfANameTakesHisEntryOnceWhenTriedAgain) {
+  const std::string kRival = "Rival Pro";
+  for (const std::string& other : {kPlayer, kRival}) {
+    SaveBuilder save;
+    save.wrestler(kAce).set(L::ShortName, "First");
+    save.wrestler(kAce, other).set(L::ShortName, "Other");
+    save.winLoss(kAce, "Male", "1", "2", "50").winLoss("Bea Stone", "Female", "3", "4", "40");
+    save.winLoss(kAce, "Male", "5", "6", "60");
+    save.title(kPlayer, "SCW World", "<TYP=SING>", {kAce});
+    const struct {
+      const char* what;
+      Operation run;
+      std::vector<std::string> winLossNames;  // after it
+    } cases[] = {
+        {"CONFIRM", [](auto& s, auto& f) { return ConfirmRosterWrestler(s, f, kAce, AceMovesToTheRival()); },
+         {"Bea Stone", kAce}},
+        {"DELETE", [](auto& s, auto& f) { return DeleteRosterWrestler(s, f, kAce); }, {"Bea Stone"}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", the other one in " + other);
+      const Outcome clean = RunOnFreshSave(save, c.run).first;
+      ASSERT_TRUE(clean.result.ok());
+      EXPECT_EQ(clean.store[L::WLNames].items(), c.winLossNames);
+      EXPECT_EQ(clean.store[L::ShortName].items().back(), "Other");
+      for (Step step : {Step::Write, Step::PutInPlace}) {
+        const auto [run, retry] = RunOnFreshSave(save, c.run, Fault{step, "championships.bv1"});
+        ASSERT_FALSE(run.result.ok());
+        ASSERT_TRUE(retry.result.ok());
+        EXPECT_EQ(retry.files, clean.files);
+        EXPECT_EQ(retry.store, clean.store);
+      }
+    }
+  }
+}
+
+// The first wrestler of the name, whom the window acts on, is not the
+// player's: moving him to another promotion releases nobody, though a
+// wrestler of his name is the player's.
+TEST(WholeOrNothing, AWrestlerOutsideThePlayersPromotionIsNotReleasedForAnotherOfHisName) {
+  SaveBuilder save;
+  save.wrestler(kAce, "Rival Pro").set(L::ShortName, "First");
+  save.wrestler(kAce).set(L::ShortName, "Other");
+  save.wrestler("Bea Stone").set(L::Valet, kAce);
+  save.winLoss(kAce, "Male", "1", "2", "50");
+  const Outcome run =
+      RunOnFreshSave(save, [](auto& s, auto& f) {
+        return ConfirmRosterWrestler(s, f, kAce, AceMovesToTheRival());
+      }).first;
+  ASSERT_TRUE(run.result.ok());
+  EXPECT_EQ(run.store[L::WLNames].items(), std::vector<std::string>{kAce});
+  EXPECT_EQ(run.store[L::Valet].read(2), kAce);
+  for (const std::string& file : kReleaseFiles) EXPECT_EQ(run.files.at(file), save.fileBytes(file)) << file;
+}
+
 }  // namespace
 }  // namespace vm
