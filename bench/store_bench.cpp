@@ -5,6 +5,7 @@
 
 #include "bench_kit.h"
 #include "model/home/home_figures.h"
+#include "model/store/line_writer.h"
 #include "model/store/loader.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/bulk_changes.h"

@@ -2,6 +2,7 @@
 // each of them; stops at the first that fails.
 #pragma once
 
+#include "model/store/line_writer.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"
 #include "model/store/saved_game_store.h"

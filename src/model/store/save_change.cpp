@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/store/file_replacement.h"
+#include "model/store/line_writer.h"
 #include "model/store/save_layout.h"
 
 namespace vm {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "model/home/home_figures.h"
+#include "model/store/line_writer.h"
 #include "model/store/loader.h"
 #include "model/store/save_folder.h"
 #include "model/store/save_layout.h"

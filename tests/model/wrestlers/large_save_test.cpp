@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/store/line_writer.h"
 #include "model/store/loader.h"
 #include "model/store/save_layout.h"
 #include "model/wrestlers/bulk_changes.h"
