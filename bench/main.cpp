@@ -83,18 +83,22 @@ void PrintSummary() {
 
   std::printf("\nWrite actions against a raw atomic write of the same files with the same "
               "bytes (target <= %.1fx). Both are bound by the disk's sync time: the last "
-              "column is the share of the raw write spent waiting for its syncs.\n\n",
+              "column is the share of the raw write spent waiting for its syncs. \"check\" is "
+              "what the action adds before it puts its files in place: each file read again "
+              "and its fingerprint compared, so that another program's change is never "
+              "overwritten.\n\n",
               kWriteTarget);
-  std::printf("| action | wrestlers | raw write | action | ratio | target | syncs in raw write |\n");
-  std::printf("|:---|---:|---:|---:|---:|:---|---:|\n");
+  std::printf("| action | wrestlers | raw write | action | ratio | target | syncs in raw write | check |\n");
+  std::printf("|:---|---:|---:|---:|---:|:---|---:|---:|\n");
   for (const std::string& action : WriteActionNames()) {
     for (std::size_t n : {kSmall, kLarge, kHuge}) {
       const auto raw = Median("raw write: " + action, n), done = Median(action, n);
       const auto ratio = Divide(done, raw);
-      std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", action.c_str(), FormatWrestlers(n).c_str(),
+      std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", action.c_str(), FormatWrestlers(n).c_str(),
                   FormatMs(raw).c_str(), FormatMs(done).c_str(), FormatRatio(ratio).c_str(),
                   Verdict(ratio, kWriteTarget),
-                  Percent(Divide(Median("raw write syncs: " + action, n), raw)).c_str());
+                  Percent(Divide(Median("raw write syncs: " + action, n), raw)).c_str(),
+                  FormatMs(Median("check: " + action, n)).c_str());
     }
   }
 

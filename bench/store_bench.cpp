@@ -194,6 +194,7 @@ const Rewritten& FilesRewrittenBy(const WriteAction& action, std::size_t wrestle
   if (auto it = seen.find(key); it != seen.end()) return it->second;
   SaveFolder folder = BenchSave(wrestlers, Use::Writing);
   SavedGameStore store = LoadOrFail(folder);
+  store.forgetStamps();  // every file of the action, changed or not
   std::vector<std::string> names;
   folder.setWriteHook([&](std::string_view file) {
     names.emplace_back(file);
@@ -214,13 +215,27 @@ const Rewritten& FilesRewrittenBy(const WriteAction& action, std::size_t wrestle
 // Each iteration runs the action and the raw write of the same files, so
 // that both meet the disk in the same state (how long a sync takes varies
 // from moment to moment), the raw write before the action in one iteration
-// and after it in the next.
+// and after it in the next. The action writes every one of its files: the
+// store has no stamps, as the raw write and the action take turns on the
+// files. What the program adds before it puts the files in place, reading
+// each file again and comparing its stamp, is timed on its own as "check".
 void Write(benchmark::State& state, const WriteAction* action) {
   const std::size_t wrestlers = static_cast<std::size_t>(state.range(0));
   const SaveFolder folder = BenchSave(wrestlers, Use::Writing);
   const Rewritten& files = FilesRewrittenBy(*action, wrestlers);
-  const SavedGameStore loaded = LoadOrFail(folder);
+  SavedGameStore loaded = LoadOrFail(folder);
+  loaded.forgetStamps();
   SavedGameStore store = loaded;
+  Measured& check = Results()[ResultKey(std::string("check: ") + action->name, wrestlers)];
+  const auto checkFiles = [&] {
+    TimeInto(check, [&] {
+      for (const auto& [path, bytes] : files) {
+        std::string onDisk;
+        if (auto e = folder.readFile(path.filename().string(), onDisk)) Fail(e->describe("Could not read"));
+        benchmark::DoNotOptimize(vm::StampOf(onDisk).sameBytes(vm::StampOf(bytes)));
+      }
+    });
+  };
   state.counters["files"] = static_cast<double>(files.size());
   Measured& raw = Results()[ResultKey(std::string("raw write: ") + action->name, wrestlers)];
   Measured& synced = Results()[ResultKey(std::string("raw write syncs: ") + action->name, wrestlers)];
@@ -246,8 +261,10 @@ void Write(benchmark::State& state, const WriteAction* action) {
       [&] {
         if (!rawFirst) rawWrite();
         rawFirst = !rawFirst;
+        checkFiles();
       });
   state.counters["raw_ms"] = raw.median();
+  state.counters["check_ms"] = check.median();
 }
 
 }  // namespace

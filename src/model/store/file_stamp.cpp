@@ -36,14 +36,22 @@ namespace {
 // the program writes them.
 bool EndsEveryLineWithCrLf(std::string_view bytes) {
   if (bytes.empty()) return true;
-  if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") return false;
-  const auto crs = std::count(bytes.begin(), bytes.end(), '\r');
-  const auto lfs = std::count(bytes.begin(), bytes.end(), '\n');
-  if (crs != lfs) return false;
-  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1)) {
-    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') return false;
+  if (bytes.back() != '\n') return false;
+  // Every LF follows a CR, and there are as many CRs as LFs: then every CR
+  // is followed by a LF as well.
+  std::size_t crs = 0;
+  std::size_t lfs = 0;
+  char before = '\0';
+  for (const char c : bytes) {
+    if (c == '\r') {
+      ++crs;
+    } else if (c == '\n') {
+      if (before != '\r') return false;
+      ++lfs;
+    }
+    before = c;
   }
-  return true;
+  return crs == lfs;
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ class SavedGameStore {
   void setStamp(StoreFile file, FileStamp stamp) {
     stamps_[static_cast<std::size_t>(file)] = std::move(stamp);
   }
+  // Forgets every stamp: a save then writes every file of a change, without
+  // comparing it with the disk.
+  void forgetStamps() { stamps_ = {}; }
 
   // The same lines, whatever the stamps.
   bool operator==(const SavedGameStore& other) const;
