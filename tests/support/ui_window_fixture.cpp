@@ -86,6 +86,17 @@ void WindowTest::tabInto(QWidget* box) {
   ASSERT_TRUE(box->hasFocus());
 }
 
+void WindowTest::clickInText(QLineEdit* box, int position) {
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible() && box->isEnabled());
+  const int y = box->height() / 2;
+  int x = 0;
+  while (x < box->width() && box->cursorPositionAt(QPoint(x, y)) < position) ++x;
+  ASSERT_EQ(box->cursorPositionAt(QPoint(x, y)), position) << "no place in the box for " << position;
+  // A little past the boundary, so the click lands inside the character.
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(x + 1, y));
+}
+
 void WindowTest::pick(QComboBox* combo, int index) {
   ASSERT_NE(combo, nullptr);
   ASSERT_TRUE(combo->isVisible() && combo->isEnabled());

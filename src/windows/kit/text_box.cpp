@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QValidator>
@@ -175,20 +176,35 @@ void PutBoxText(TextBox* box, const QString& text) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
-  startBeforeFocus_ = hasSelectedText() ? selectionStart() : cursorPosition();
   QLineEdit::focusInEvent(event);
-  emit gotFocus();
+  const Qt::FocusReason reason = event->reason();
+  if (!selectsOnFocus_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    return;
+  }
+  selectAll();
+  enteringClick_ = reason == Qt::MouseFocusReason;
 }
 
-void SelectAllOnFocus(TextBox* box) {
-  QObject::connect(box, &TextBox::gotFocus, box, [box] {
-    const int start = box->startBeforeFocus();
-    if (start < box->text().size()) {
-      box->setSelection(start, box->text().size() - start);
-    } else {
-      box->setCursorPosition(start);  // nothing after it to select
-    }
-  });
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  enteringClick_ = false;
+  QLineEdit::focusOutEvent(event);
 }
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  if (enteringClick_) return event->accept();
+  QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+  if (enteringClick_) return event->accept();
+  QLineEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(enteringClick_, false)) return event->accept();
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void SelectAllOnFocus(TextBox* box) { box->selectsOnFocus_ = true; }
 
 }  // namespace vm

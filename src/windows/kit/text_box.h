@@ -9,9 +9,8 @@
 
 namespace vm {
 
-// A text box that reports receiving the focus and holds the player to its
-// typing limit, while the program's own text (PutBoxText) is kept whole. Being
-// one line, it never takes a line break from the player: what he pastes or
+// A text box that holds the player to its typing limit, while the program's
+// own text (PutBoxText) is kept whole. Being one line, it never takes a line break from the player: what he pastes or
 // drops is kept only up to its first CR or LF. Undo and redo give back the
 // earlier text exactly, whatever the limit.
 class TextBox : public QLineEdit {
@@ -26,13 +25,6 @@ class TextBox : public QLineEdit {
   // typing is.
   void setTypingLimit(int limit);
 
-  // Where the selection began, or the cursor stood, as the box last received
-  // the focus: before the line edit's own select-all on Tab.
-  int startBeforeFocus() const { return startBeforeFocus_; }
-
- signals:
-  void gotFocus();
-
  protected:
   // Every key, click, drop and input method event is the player's: a change
   // of his that the box takes only in part becomes, once the event is done,
@@ -41,9 +33,15 @@ class TextBox : public QLineEdit {
   // The menu's Undo, Redo and Paste keep to the rules of their keys.
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // The click that enters a box that selects on focus keeps the selection.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   friend void PutBoxText(TextBox* box, const QString& text);
+  friend void SelectAllOnFocus(TextBox* box);
   class LimitTyping;
   class PlayersChange;
 
@@ -66,7 +64,10 @@ class TextBox : public QLineEdit {
   int playersEvents_ = 0;   // the player's events under way, one inside another
   std::optional<KeptPart> kept_;  // of the player's change just turned back
   QString before_;          // the text as the last change left it
-  int startBeforeFocus_ = 0;
+  bool selectsOnFocus_ = false;
+  // The focus came with a press of the mouse: that press, until its release,
+  // leaves the selection as it is.
+  bool enteringClick_ = false;
 };
 
 // Sets the text of a box as the program does: whole, however long its typing
@@ -74,8 +75,11 @@ class TextBox : public QLineEdit {
 // all of it). Every text the program puts in a box goes this way.
 void PutBoxText(TextBox* box, const QString& text);
 
-// When the box receives the focus, however it gets it, its selection runs
-// from where the cursor stood to the end of its text.
+// When the player enters the box, by a click, Tab or Shift+Tab, or the
+// program gives it the focus, its whole text is selected, so that typing
+// replaces it. The click that enters keeps the selection; a second click
+// places the caret. The focus coming back with the window, or after the box's
+// menu, leaves the caret where it stood.
 void SelectAllOnFocus(TextBox* box);
 
 }  // namespace vm
