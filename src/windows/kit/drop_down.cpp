@@ -6,6 +6,7 @@
 namespace vm {
 
 DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index == indexBeforePick_) emit chosenAgain(index);
   });
@@ -22,6 +23,10 @@ void DropDown::keyPressEvent(QKeyEvent* event) {
 }
 
 void DropDown::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
   indexBeforePick_ = currentIndex();
   QComboBox::wheelEvent(event);
 }

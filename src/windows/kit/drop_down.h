@@ -9,7 +9,9 @@ namespace vm {
 
 // A drop-down list. Besides Qt's change signals it reports the player's pick
 // of the item that was already chosen, which changes nothing and so emits none
-// of them.
+// of them. The mouse wheel turns it only once the player has entered it (by a
+// click or Tab): over any other drop-down the wheel goes on to the window, and
+// takes no focus.
 class DropDown : public QComboBox {
   Q_OBJECT
  public:
