@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStringList>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "windows/kit/drop_down.h"
 #include "windows/kit/fitting_label.h"
 #include "windows/kit/label_button.h"
+#include "windows/kit/scroll_bar.h"
 #include "windows/kit/sorted_items.h"
 #include "windows/kit/text_box.h"
 
@@ -56,7 +60,7 @@ QWidget* Create(FormWindow* window, const Control& c) {
       return list;
     }
     case Kind::ScrollBar: {
-      auto* bar = new QScrollBar(Qt::Horizontal, window);
+      auto* bar = new ScrollBar(window);
       bar->setRange(c.minimum, c.maximum);
       bar->setSingleStep(1);
       bar->setPageStep(1);
@@ -110,6 +114,29 @@ void BuildControls(FormWindow* window, std::initializer_list<Control> table) {
     if (*c.toolTip) w->setToolTip(QString::fromUtf8(c.toolTip));
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
+  }
+}
+
+void SetTabOrderByPlace(FormWindow* window, std::initializer_list<int> columnLefts) {
+  struct Place {
+    int column;
+    int top;
+    int left;
+    QWidget* control;
+  };
+  std::vector<Place> places;
+  for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    const QRect at = w->geometry();
+    const auto column = std::count_if(columnLefts.begin(), columnLefts.end(),
+                                      [&](int left) { return Px(left) <= at.left(); });
+    places.push_back({static_cast<int>(column), at.top(), at.left(), w});
+  }
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    return std::tie(a.column, a.top, a.left) < std::tie(b.column, b.top, b.left);
+  });
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    QWidget::setTabOrder(places[i - 1].control, places[i].control);
   }
 }
 

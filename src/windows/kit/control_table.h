@@ -46,4 +46,10 @@ struct Control {
 // Creates every control of the table as a child of the window, in order.
 void BuildControls(FormWindow* window, std::initializer_list<Control> table);
 
+// Sets the order in which Tab goes through the window's controls to the order
+// they stand in: column by column from the left, each column starting at one
+// of `columnLefts` (twips, ascending), and within a column from the top down,
+// a row from left to right. Labels, and shapes, take no focus.
+void SetTabOrderByPlace(FormWindow* window, std::initializer_list<int> columnLefts);
+
 }  // namespace vm

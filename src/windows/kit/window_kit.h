@@ -9,5 +9,6 @@
 #include "windows/kit/form_window.h"
 #include "windows/kit/hourglass_cursor.h"
 #include "windows/kit/label_button.h"
+#include "windows/kit/scroll_bar.h"
 #include "windows/kit/sorted_items.h"
 #include "windows/kit/text_box.h"
