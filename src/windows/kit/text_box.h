@@ -10,9 +10,10 @@
 namespace vm {
 
 // A text box that holds the player to its typing limit, while the program's
-// own text (PutBoxText) is kept whole. Being one line, it never takes a line break from the player: what he pastes or
-// drops is kept only up to its first CR or LF. Undo and redo give back the
-// earlier text exactly, whatever the limit.
+// own text (PutBoxText) is kept whole. Being one line, it never takes a line
+// break from the player: what he pastes or drops is kept only up to its first
+// CR or LF. Undo and redo give back the earlier text exactly, whatever the
+// limit.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -71,8 +72,8 @@ class TextBox : public QLineEdit {
 };
 
 // Sets the text of a box as the program does: whole, however long its typing
-// limit, with the caret at the start (so entering the box with Tab selects
-// all of it). Every text the program puts in a box goes this way.
+// limit, with the caret at the start. Every text the program puts in a box
+// goes this way.
 void PutBoxText(TextBox* box, const QString& text);
 
 // When the player enters the box, by a click, Tab or Shift+Tab, or the
