@@ -227,12 +227,16 @@ void Write(benchmark::State& state, const WriteAction* action) {
   loaded.forgetStamps();
   SavedGameStore store = loaded;
   Measured& check = Results()[ResultKey(std::string("check: ") + action->name, wrestlers)];
+  std::vector<vm::FileStamp> stamps;
+  for (const auto& file : files) stamps.push_back(vm::StampOf(file.second));
   const auto checkFiles = [&] {
     TimeInto(check, [&] {
-      for (const auto& [path, bytes] : files) {
+      for (std::size_t k = 0; k < files.size(); ++k) {
         std::string onDisk;
-        if (auto e = folder.readFile(path.filename().string(), onDisk)) Fail(e->describe("Could not read"));
-        benchmark::DoNotOptimize(vm::StampOf(onDisk).sameBytes(vm::StampOf(bytes)));
+        if (auto e = folder.readFile(files[k].first.filename().string(), onDisk)) {
+          Fail(e->describe("Could not read"));
+        }
+        benchmark::DoNotOptimize(vm::StampOf(onDisk).sameBytes(stamps[k]));
       }
     });
   };

@@ -1,11 +1,14 @@
 #include "support/ui_window_fixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 #include "model/store/loader.h"
 #include "windows/start/save_chooser_window.h"
@@ -84,6 +87,28 @@ void WindowTest::tabInto(QWidget* box) {
     QTest::keyClick(from, Qt::Key_Tab);
   }
   ASSERT_TRUE(box->hasFocus());
+}
+
+void WindowTest::clickInText(QLineEdit* box, int position) {
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible() && box->isEnabled());
+  const int y = box->height() / 2;
+  int x = 0;
+  while (x < box->width() && box->cursorPositionAt(QPoint(x, y)) < position) ++x;
+  ASSERT_EQ(box->cursorPositionAt(QPoint(x, y)), position) << "no place in the box for " << position;
+  // A little past the boundary, so the click lands inside the character.
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(x + 1, y));
+}
+
+void WindowTest::turnWheel(QWidget* widget, int notches) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF centre = QRectF(widget->rect()).center();
+  QWheelEvent event(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  // Delivered as the window system's events are: sendEvent would take it for
+  // the program's own, which goes to the widget alone.
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(widget, &event);
 }
 
 void WindowTest::pick(QComboBox* combo, int index) {

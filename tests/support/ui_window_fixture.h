@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 
@@ -46,6 +47,14 @@ class WindowTest : public ::testing::Test {
   // Enters a text box of the active window with Tab from the control before
   // it in the window's tab order (from none when the box is the only one).
   static void tabInto(QWidget* box);
+  // Clicks into a text box at the place where its caret would stand before
+  // the character at `position`, as the player clicks inside its text.
+  static void clickInText(QLineEdit* box, int position);
+  // Turns the mouse wheel over the middle of a widget by whole notches, up
+  // (away from the player) for a positive count, with the event as the window
+  // system delivers it: it gives the focus to a widget that takes it by the
+  // wheel, and goes on to the parent when the widget ignores it.
+  static void turnWheel(QWidget* widget, int notches);
   // Picks an item of a drop-down as the player does: opens its list, moves to
   // the item and presses Return, also when the item is already chosen.
   static void pick(QComboBox* combo, int index);

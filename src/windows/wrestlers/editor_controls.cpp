@@ -21,6 +21,8 @@ constexpr int kBarX = 7950, kBarW = 3225, kValueX = 11325;
 constexpr int kRightCaptionX = 12600, kRightCaptionW = 2625;  // right column
 constexpr int kFieldX = 15300, kFieldW = 3525;
 constexpr int kLabelH = 360, kFieldH = 390, kButtonH = 480;
+// Where the middle and right columns begin: their frames' left edges.
+constexpr int kMiddleColumnX = 4980, kRightColumnX = 12480;
 
 // Rows of the control tables.
 Control Caption(const char* name, int left, int top, int width, const char* caption) {
@@ -67,8 +69,8 @@ Control List(int height) {
 void BuildTables(FormWindow* window, bool roster) {
   // Both windows. The frames go first so that every control lies over them.
   BuildControls(window, {
-      Frame("Shape1", 4980, 750, 7380, 6000),
-      Frame("Shape2", 12480, 750, 6450, 6150),
+      Frame("Shape1", kMiddleColumnX, 750, 7380, 6000),
+      Frame("Shape2", kRightColumnX, 750, 6450, 6150),
       Caption("Label1", kListX, 210, kListW, "Select a wrestler to edit"),
       {.kind = Kind::Label, .name = "WrestlerName", .left = 5100, .top = 120, .width = 11100,
        .height = 600, .caption = "Wrestler Name", .foreground = Colour::DarkYellow,
@@ -154,6 +156,8 @@ void BuildTables(FormWindow* window, bool roster) {
         Combo("BasedInCombo", kFieldX, Row(5), kFieldW, "- Select -|USA|UK|Japan|Other"),
     });
   }
+
+  SetTabOrderByPlace(window, {kMiddleColumnX, kRightColumnX});
 
   // Disabled text on the light grey controls stays dark enough to read.
   for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -156,47 +156,6 @@ TEST_F(KitTest, RefillingAListWithASelectionClearsIt) {
   EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
-// However the box gets the focus, the selection runs from where the cursor
-// stood to the end; the line edit's own select-all on Tab does not win.
-TEST_F(KitTest, SelectAllOnFocusSelectsFromTheCursorToTheEnd) {
-  const struct {
-    const char* name;
-    const char* from;  // the box that has the focus before
-    std::function<void(QWidget* from, TextBox* box)> focus;
-  } cases[] = {
-      {"code", "Before", [](QWidget*, TextBox* box) { box->setFocus(Qt::OtherFocusReason); }},
-      {"Tab", "Before", [](QWidget* from, TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }},
-      {"Shift+Tab", "After",
-       [](QWidget* from, TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FormWindow window("Test");
-    BuildControls(&window, {{Kind::TextBox, "Before", 120, 120, 3000, 375},
-                            {Kind::TextBox, "Box", 120, 600, 3000, 375, "Hammer"},
-                            {Kind::TextBox, "After", 120, 1080, 3000, 375}});
-    auto* box = window.control<TextBox>("Box");
-    SelectAllOnFocus(box);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    for (int caret : {3, 6}) {
-      box->setCursorPosition(caret);
-      auto* from = window.control<TextBox>(c.from);
-      from->setFocus();
-      c.focus(from, box);
-      ASSERT_TRUE(box->hasFocus());
-      if (caret == 3) {
-        EXPECT_EQ(box->selectionStart(), 3);
-        EXPECT_EQ(box->selectedText(), "mer");
-      } else {  // at the end there is nothing to select
-        EXPECT_FALSE(box->hasSelectedText());
-        EXPECT_EQ(box->cursorPosition(), 6);
-      }
-    }
-  }
-}
-
 // A shown window with one text box whose typing limit is 5.
 struct BoxOfFive {
   FormWindow window{"Test"};

@@ -35,6 +35,17 @@ class FigureBoxTest : public vmtest::ShowWindowTest, public ::testing::WithParam
     return save;
   }
 
+  // Loads the save and opens the case's window, active as it is when the
+  // player clicks in it.
+  FormWindow& openWindow(const BoxCase& c) {
+    load(FiguresSave());
+    windows().form3().show();
+    FormWindow& window = windows().window(c.window);
+    window.Open();
+    activate(&window);
+    return window;
+  }
+
   void expectWholeTextSelected(TextBox* box) {
     tabInto(box);
     EXPECT_FALSE(box->text().isEmpty());
@@ -44,11 +55,7 @@ class FigureBoxTest : public vmtest::ShowWindowTest, public ::testing::WithParam
 
 TEST_P(FigureBoxTest, TabSelectsTheWholeFigureAfterOpeningAndAfterARevert) {
   const BoxCase& c = GetParam();
-  load(FiguresSave());
-  windows().form3().show();
-  FormWindow& window = windows().window(c.window);
-  window.Open();
-  activate(&window);  // as it is when the player clicks in it
+  FormWindow& window = openWindow(c);
   auto* edit = window.control<LabelButton>(c.editLabel);
   auto* box = window.control<TextBox>(c.box);
 
@@ -65,6 +72,26 @@ TEST_P(FigureBoxTest, TabSelectsTheWholeFigureAfterOpeningAndAfterARevert) {
     SCOPED_TRACE("after a revert");
     expectWholeTextSelected(box);
   }
+}
+
+// The README's steps: EDIT, click into the box, type the new figure. The
+// click lands inside the figure, yet the figure typed replaces it; a second
+// click places the caret.
+TEST_P(FigureBoxTest, AClickIntoTheBoxSelectsTheFigureSoTypingReplacesIt) {
+  const BoxCase& c = GetParam();
+  FormWindow& window = openWindow(c);
+  click(window.control<LabelButton>(c.editLabel));
+  auto* box = window.control<TextBox>(c.box);
+  ASSERT_GE(box->text().size(), 2);
+
+  clickInText(box, static_cast<int>(box->text().size() / 2));
+  EXPECT_EQ(box->selectedText(), box->text());
+  QTest::keyClicks(box, "23");  // within every box's limit
+  EXPECT_EQ(box->text(), "23");
+
+  clickInText(box, 1);
+  EXPECT_FALSE(box->hasSelectedText());
+  EXPECT_EQ(box->cursorPosition(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -118,6 +118,27 @@ TEST_F(NameBoxTest, TabIntoANameBoxJustFilledSelectsAllOfIt) {
   }
 }
 
+// A click inside a name selects the whole of it, so the name typed replaces
+// it rather than landing where the click did.
+TEST_F(NameBoxTest, AClickIntoANameBoxSelectsAllOfIt) {
+  SaveBuilder save;
+  save.wrestler("Axel Steele", "Free Agent")
+      .set(L::Expires, "Free Agent")
+      .set(L::ShortName, "Axel")
+      .set(L::LongName, "Axel \"Iron\" Steele");
+  Form5& w = openOthers(save);
+  activate(&w);
+  choose(w, "Axel Steele");
+  for (const char* name : {"NormalNameTxt", "ShortNameTxt", "LongNametxt"}) {
+    SCOPED_TRACE(name);
+    TextBox* nameBox = box(w, name);
+    clickInText(nameBox, 2);
+    EXPECT_EQ(nameBox->selectedText(), nameBox->text());
+    QTest::keyClicks(nameBox, "Zed Kane");
+    EXPECT_EQ(nameBox->text(), "Zed Kane");
+  }
+}
+
 // How a text reaches a box at the end of its name.
 enum class Way { Paste, Drop, UndoRedo };
 

@@ -460,8 +460,8 @@ TEST_F(WrestlerBrowseTest, OthersLoadShowsNamesPromotionIndieBookingsAndBasedIn)
   EXPECT_TRUE(enabled(w, "ExpireMonthCombo"));
 }
 
-// Tabbing into a name box selects from where its cursor stood to the end.
-TEST_F(WrestlerBrowseTest, TabbingIntoANameBoxSelectsFromTheCursorToTheEnd) {
+// Tabbing into a name box selects all of it, wherever its cursor stood.
+TEST_F(WrestlerBrowseTest, TabbingIntoANameBoxSelectsAllOfItWhereverItsCursorStood) {
   SaveBuilder save = ThreePromotions();
   save.wrestler("Dax Reed", "Free Agent").set(L::ShortName, "Daxie").set(L::LongName, "Dax Reed Jr");
   Form5& w = openOthers(save);
@@ -478,8 +478,8 @@ TEST_F(WrestlerBrowseTest, TabbingIntoANameBoxSelectsFromTheCursorToTheEnd) {
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
     ASSERT_TRUE(target->hasFocus());
-    EXPECT_EQ(target->selectionStart(), 3);
-    EXPECT_EQ(target->selectedText(), target->text().mid(3));
+    EXPECT_EQ(target->selectionStart(), 0);
+    EXPECT_EQ(target->selectedText(), target->text());
   }
 }
 
