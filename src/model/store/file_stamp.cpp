@@ -1,6 +1,6 @@
 #include "model/store/file_stamp.h"
 
-#include <QCryptographicHash>
+#include <QHash>
 
 #include <algorithm>
 
@@ -8,23 +8,48 @@
 
 namespace vm {
 
-StampMaker::StampMaker() : hash_(std::make_unique<QCryptographicHash>(QCryptographicHash::Sha1)) {}
+namespace {
 
-StampMaker::~StampMaker() = default;
+// Two lanes with seeds of their own make the fingerprint 128 bits wide.
+constexpr FileStamp::Fingerprint kSeeds = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull};
+
+}  // namespace
+
+StampMaker::StampMaker() : block_(new char[kBlock]), lanes_(kSeeds) {}
+
+void StampMaker::addBlock(const char* bytes, std::size_t size) {
+  for (std::uint64_t& lane : lanes_) lane = qHashBits(bytes, size, static_cast<std::size_t>(lane));
+}
 
 void StampMaker::add(std::string_view piece) {
-  hash_->addData(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
   size_ += piece.size();
+  while (!piece.empty()) {
+    if (used_ == 0 && piece.size() >= kBlock) {  // whole blocks straight from the piece
+      addBlock(piece.data(), kBlock);
+      piece.remove_prefix(kBlock);
+      continue;
+    }
+    const std::size_t take = std::min(kBlock - used_, piece.size());
+    std::copy_n(piece.data(), take, block_.get() + used_);
+    used_ += take;
+    piece.remove_prefix(take);
+    if (used_ == kBlock) {
+      addBlock(block_.get(), kBlock);
+      used_ = 0;
+    }
+  }
 }
 
 FileStamp StampMaker::finish(std::int64_t modified) {
+  // The last, part-filled block, then the size: bytes that end in a block of
+  // their own differ from those that do not.
+  addBlock(block_.get(), used_);
+  const std::uint64_t size = size_;
+  addBlock(reinterpret_cast<const char*>(&size), sizeof size);
   FileStamp stamp;
   stamp.size = size_;
   stamp.modified = modified;
-  const QByteArrayView digest = hash_->resultView();
-  std::copy_n(reinterpret_cast<const std::uint8_t*>(digest.data()),
-              std::min<std::size_t>(stamp.hash.size(), static_cast<std::size_t>(digest.size())),
-              stamp.hash.begin());
+  stamp.hash = lanes_;
   stamp.linesSize = stamp.size;
   stamp.linesHash = stamp.hash;
   return stamp;

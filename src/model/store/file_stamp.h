@@ -8,8 +8,6 @@
 #include <memory>
 #include <string_view>
 
-class QCryptographicHash;
-
 namespace vm {
 
 struct FileStamp {
@@ -19,12 +17,17 @@ struct FileStamp {
   // for the record only: a rewrite of the same size within the file
   // system's time granularity leaves it as it was, so the bytes decide.
   std::int64_t modified = 0;
-  std::array<std::uint8_t, 20> hash{};  // SHA-1 of the bytes
-  // The size and SHA-1 of the same lines as the program writes them, each
-  // ended by CR LF: the bytes themselves, unless the file ends its lines
+  // A 128-bit fingerprint of the bytes. It tells a file that changed from
+  // the one remembered, by any change to any byte, with a chance of 2^-64 at
+  // most to miss one; it is no cryptographic hash, as nobody forges a save to
+  // look unchanged to the program that edits it.
+  using Fingerprint = std::array<std::uint64_t, 2>;
+  Fingerprint hash{};
+  // The size and fingerprint of the same lines as the program writes them,
+  // each ended by CR LF: the bytes themselves, unless the file ends its lines
   // otherwise.
   std::uint64_t linesSize = 0;
-  std::array<std::uint8_t, 20> linesHash{};
+  Fingerprint linesHash{};
 
   // The same bytes, whenever the file was written.
   bool sameBytes(const FileStamp& other) const { return size == other.size && hash == other.hash; }
@@ -34,11 +37,11 @@ struct FileStamp {
   }
 };
 
-// The stamp of bytes handed over piece by piece.
+// The stamp of bytes handed over piece by piece, however they are cut into
+// pieces.
 class StampMaker {
  public:
   StampMaker();
-  ~StampMaker();
   StampMaker(const StampMaker&) = delete;
   StampMaker& operator=(const StampMaker&) = delete;
 
@@ -46,7 +49,14 @@ class StampMaker {
   FileStamp finish(std::int64_t modified = 0);
 
  private:
-  std::unique_ptr<QCryptographicHash> hash_;
+  // The bytes are fingerprinted in blocks of this size, each block's
+  // fingerprint the seed of the next.
+  static constexpr std::size_t kBlock = 64 * 1024;
+  void addBlock(const char* bytes, std::size_t size);
+
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;
+  FileStamp::Fingerprint lanes_;
   std::uint64_t size_ = 0;
 };
 

@@ -66,6 +66,34 @@ TEST(StoreChangeTest, UndoPutsBackEveryKindOfChangeAndKeepKeepsThem) {
   EXPECT_EQ(store, changed);
 }
 
+// A stamp is of the bytes, however they are handed over; a byte changed
+// anywhere, or one more at the end, makes another; lines that end in LF
+// alone have the fingerprint of the same lines ended by CR LF beside it.
+TEST(FileStampTest, TheBytesDecideNotHowTheyAreCutIntoPieces) {
+  std::string bytes(200'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
+  const FileStamp whole = StampOf(bytes);
+  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{65'535}, std::size_t{65'536},
+                            std::size_t{65'537}, bytes.size()}) {
+    StampMaker maker;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) maker.add(std::string_view(bytes).substr(at, piece));
+    EXPECT_TRUE(maker.finish().sameBytes(whole)) << piece;
+  }
+  for (std::size_t at : {std::size_t{0}, std::size_t{65'535}, std::size_t{65'536}, bytes.size() - 1}) {
+    std::string changed = bytes;
+    changed[at] = '#';
+    EXPECT_FALSE(StampOf(changed).sameBytes(whole)) << at;
+  }
+  EXPECT_FALSE(StampOf(bytes + '\0').sameBytes(whole));
+  EXPECT_FALSE(StampOf(bytes.substr(0, 65'536)).sameBytes(StampOf(bytes.substr(0, 65'536) + std::string(65'536, '\0'))));
+
+  const FileStamp lf = StampOf("one\ntwo\n");
+  EXPECT_TRUE(lf.sameLines(StampOf("one\r\ntwo\r\n")));
+  EXPECT_FALSE(lf.sameBytes(StampOf("one\r\ntwo\r\n")));
+  EXPECT_TRUE(StampOf("one\r\ntwo").sameLines(StampOf("one\r\ntwo\r\n")));
+  EXPECT_FALSE(StampOf("one\r\ntwo\r\n").sameLines(StampOf("one\r\ntwo\r\n\r\n")));
+}
+
 class SaveChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
