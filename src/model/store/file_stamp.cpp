@@ -62,21 +62,18 @@ namespace {
 bool EndsEveryLineWithCrLf(std::string_view bytes) {
   if (bytes.empty()) return true;
   if (bytes.back() != '\n') return false;
-  // Every LF follows a CR, and there are as many CRs as LFs: then every CR
-  // is followed by a LF as well.
+  // As many CRs as LFs, and as many CR LF pairs: then every CR is followed by
+  // a LF and every LF follows a CR. Counted without a branch a byte.
   std::size_t crs = 0;
   std::size_t lfs = 0;
-  char before = '\0';
-  for (const char c : bytes) {
-    if (c == '\r') {
-      ++crs;
-    } else if (c == '\n') {
-      if (before != '\r') return false;
-      ++lfs;
-    }
-    before = c;
+  std::size_t pairs = 0;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+    crs += b[i] == '\r';
+    lfs += b[i] == '\n';
+    pairs += (b[i] == '\r') & (b[i + 1] == '\n');
   }
-  return crs == lfs;
+  return crs == lfs + 1 && crs == pairs;  // lfs leaves out the last byte, a LF
 }
 
 }  // namespace
@@ -84,7 +81,11 @@ bool EndsEveryLineWithCrLf(std::string_view bytes) {
 FileStamp StampOf(std::string_view bytes, std::int64_t modified) {
   StampMaker maker;
   maker.add(bytes);
-  FileStamp stamp = maker.finish(modified);
+  return maker.finish(modified);
+}
+
+FileStamp StampOfRead(std::string_view bytes, std::int64_t modified) {
+  FileStamp stamp = StampOf(bytes, modified);
   if (!EndsEveryLineWithCrLf(bytes)) {
     StampMaker lines;
     ForEachLine(bytes, [&](std::string_view line) {

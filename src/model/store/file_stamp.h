@@ -60,8 +60,12 @@ class StampMaker {
   std::uint64_t size_ = 0;
 };
 
-// The stamp of a file's whole bytes: of bytes the program wrote, or of a
-// file as it was read, whose lines may end otherwise.
+// The stamp of bytes the program wrote (whose lines end in CR LF), or of
+// bytes only to be compared with another stamp's.
 FileStamp StampOf(std::string_view bytes, std::int64_t modified = 0);
+
+// The stamp of a file as it was read, whose lines may end otherwise: with the
+// fingerprint of the same lines as the program writes them.
+FileStamp StampOfRead(std::string_view bytes, std::int64_t modified = 0);
 
 }  // namespace vm

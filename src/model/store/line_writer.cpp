@@ -1,6 +1,7 @@
 #include "model/store/line_writer.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -8,26 +9,29 @@
 
 namespace vm {
 
-LineWriter::LineWriter(const PutPiece& put) : put_(put) { piece_.reserve(kPiece); }
+LineWriter::LineWriter(const PutPiece& put) : piece_(new char[kPiece]), put_(put) {}
 
 void LineWriter::put(std::string_view piece) {
   if (!failed_) failed_ = !put_(piece);
 }
 
 void LineWriter::line(std::string_view text) {
-  if (piece_.size() + text.size() + 2 > kPiece) flush();
+  if (used_ + text.size() + 2 > kPiece) flush();
   if (text.size() + 2 > kPiece) {  // a line longer than a piece goes on its own
     put(text);
     put("\r\n");
     return;
   }
-  piece_.append(text);
-  piece_.append("\r\n");
+  char* const at = piece_.get() + used_;
+  std::memcpy(at, text.data(), text.size());
+  at[text.size()] = '\r';
+  at[text.size() + 1] = '\n';
+  used_ += text.size() + 2;
 }
 
 void LineWriter::flush() {
-  if (!piece_.empty()) put(piece_);
-  piece_.clear();
+  if (used_ > 0) put(std::string_view(piece_.get(), used_));
+  used_ = 0;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,8 @@ class LineWriter {
  private:
   void put(std::string_view piece);
 
-  std::string piece_;
+  std::unique_ptr<char[]> piece_;
+  std::size_t used_ = 0;
   const PutPiece& put_;
   bool failed_ = false;
 };

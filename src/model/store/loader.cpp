@@ -54,7 +54,7 @@ LoadOutcome LoadSavedGame(const SaveFolder& folder) {
       outcome.error = std::move(error);
       return outcome;
     }
-    outcome.store.setStamp(f.file, StampOf(bytes->view(), folder.modifiedTime(f.name)));
+    outcome.store.setStamp(f.file, StampOfRead(bytes->view(), folder.modifiedTime(f.name)));
     outcome.store.holdFile(f.file, std::move(bytes));
   }
   return outcome;

@@ -87,11 +87,13 @@ TEST(FileStampTest, TheBytesDecideNotHowTheyAreCutIntoPieces) {
   EXPECT_FALSE(StampOf(bytes + '\0').sameBytes(whole));
   EXPECT_FALSE(StampOf(bytes.substr(0, 65'536)).sameBytes(StampOf(bytes.substr(0, 65'536) + std::string(65'536, '\0'))));
 
-  const FileStamp lf = StampOf("one\ntwo\n");
+  const FileStamp lf = StampOfRead("one\ntwo\n");
   EXPECT_TRUE(lf.sameLines(StampOf("one\r\ntwo\r\n")));
   EXPECT_FALSE(lf.sameBytes(StampOf("one\r\ntwo\r\n")));
-  EXPECT_TRUE(StampOf("one\r\ntwo").sameLines(StampOf("one\r\ntwo\r\n")));
-  EXPECT_FALSE(StampOf("one\r\ntwo\r\n").sameLines(StampOf("one\r\ntwo\r\n\r\n")));
+  for (const char* read : {"one\r\ntwo", "one\r\ntwo\r\n", "one\r\ntwo\n", "one\rtwo\r\n", "one\ntwo\r"}) {
+    EXPECT_TRUE(StampOfRead(read).sameLines(StampOf("one\r\ntwo\r\n"))) << testing::PrintToString(read);
+  }
+  EXPECT_FALSE(StampOfRead("one\r\ntwo\r\n").sameLines(StampOf("one\r\ntwo\r\n\r\n")));
 }
 
 class SaveChangeTest : public ::testing::Test {
