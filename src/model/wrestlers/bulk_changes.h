@@ -8,11 +8,12 @@
 namespace vm {
 
 // Sets Morale to "100" for every wrestler whose Promotion equals the player's
-// promotion name, then rewrites "wrestlers.bv1" (even when nothing changed).
+// promotion name, then saves "wrestlers.bv1" as one change, where it changed.
 WriteResult MakeAllHappy(SavedGameStore& store, const SaveFolder& folder);
 
 // For every wrestler of the player's promotion whose Injury is not "0": Injury
-// "0", Status "" and Cond "100". Then rewrites "wrestlers.bv1".
+// "0", Status "" and Cond "100". Then saves "wrestlers.bv1" as one change,
+// where it changed. When it cannot be saved, the store is as it was before.
 WriteResult MakeAllAvailable(SavedGameStore& store, const SaveFolder& folder);
 
 }  // namespace vm

@@ -15,9 +15,9 @@ namespace vm {
 // win/loss entries alone.
 void RemoveFromAllPromotionsInStore(SavedGameStore& store, std::string_view name);
 
-// The removal, then a save of "promotions.bv1", "championships.bv1" and
-// "titlehistory.bv1" (and of any file an earlier save left unwritten), even
-// when nothing named him.
+// The removal, saved as one change: "promotions.bv1", "championships.bv1"
+// and "titlehistory.bv1", each where it changed. When they cannot be saved,
+// the store is as it was before.
 WriteResult RemoveFromAllPromotions(SavedGameStore& store, const SaveFolder& folder,
                                     std::string_view name);
 

@@ -16,9 +16,9 @@ namespace vm {
 void RenameReferencesInStore(SavedGameStore& store, std::string_view oldName,
                              std::string_view newName);
 
-// The renaming, then a save of "promotions.bv1", "championships.bv1" and
-// "titlehistory.bv1" (and of any file an earlier save left unwritten), even
-// when nothing changed.
+// The renaming, saved as one change: "promotions.bv1", "championships.bv1"
+// and "titlehistory.bv1", each where it changed. When they cannot be saved,
+// the store is as it was before.
 WriteResult RenameWrestlerReferences(SavedGameStore& store, const SaveFolder& folder,
                                      std::string_view oldName, std::string_view newName);
 
