@@ -15,7 +15,7 @@ constexpr FileStamp::Fingerprint kSeeds = {0x243f6a8885a308d3ull, 0x13198a2e0370
 
 }  // namespace
 
-StampMaker::StampMaker() : block_(new char[kBlock]), lanes_(kSeeds) {}
+StampMaker::StampMaker() : lanes_(kSeeds) {}
 
 void StampMaker::addBlock(const char* bytes, std::size_t size) {
   for (std::uint64_t& lane : lanes_) lane = qHashBits(bytes, size, static_cast<std::size_t>(lane));
@@ -30,11 +30,12 @@ void StampMaker::add(std::string_view piece) {
       continue;
     }
     const std::size_t take = std::min(kBlock - used_, piece.size());
-    std::copy_n(piece.data(), take, block_.get() + used_);
+    if (used_ + take > block_.size()) block_.resize(std::min(kBlock, std::max(2 * block_.size(), used_ + take)));
+    std::copy_n(piece.data(), take, block_.data() + used_);
     used_ += take;
     piece.remove_prefix(take);
     if (used_ == kBlock) {
-      addBlock(block_.get(), kBlock);
+      addBlock(block_.data(), kBlock);
       used_ = 0;
     }
   }
@@ -43,7 +44,7 @@ void StampMaker::add(std::string_view piece) {
 FileStamp StampMaker::finish(std::int64_t modified) {
   // The last, part-filled block, then the size: bytes that end in a block of
   // their own differ from those that do not.
-  addBlock(block_.get(), used_);
+  addBlock(block_.data(), used_);
   const std::uint64_t size = size_;
   addBlock(reinterpret_cast<const char*>(&size), sizeof size);
   FileStamp stamp;

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 
 namespace vm {
@@ -54,7 +54,7 @@ class StampMaker {
   static constexpr std::size_t kBlock = 64 * 1024;
   void addBlock(const char* bytes, std::size_t size);
 
-  std::unique_ptr<char[]> block_;
+  std::string block_;  // grown as the bytes need, up to kBlock
   std::size_t used_ = 0;
   FileStamp::Fingerprint lanes_;
   std::uint64_t size_ = 0;

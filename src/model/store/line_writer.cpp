@@ -1,5 +1,6 @@
 #include "model/store/line_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -9,7 +10,7 @@
 
 namespace vm {
 
-LineWriter::LineWriter(const PutPiece& put) : piece_(new char[kPiece]), put_(put) {}
+LineWriter::LineWriter(const PutPiece& put) : put_(put) {}
 
 void LineWriter::put(std::string_view piece) {
   if (!failed_) failed_ = !put_(piece);
@@ -22,7 +23,10 @@ void LineWriter::line(std::string_view text) {
     put("\r\n");
     return;
   }
-  char* const at = piece_.get() + used_;
+  if (used_ + text.size() + 2 > piece_.size()) {
+    piece_.resize(std::min(kPiece, std::max(2 * piece_.size(), used_ + text.size() + 2)));
+  }
+  char* const at = piece_.data() + used_;
   std::memcpy(at, text.data(), text.size());
   at[text.size()] = '\r';
   at[text.size() + 1] = '\n';
@@ -30,7 +34,7 @@ void LineWriter::line(std::string_view text) {
 }
 
 void LineWriter::flush() {
-  if (used_ > 0) put(std::string_view(piece_.get(), used_));
+  if (used_ > 0) put(std::string_view(piece_.data(), used_));
   used_ = 0;
 }
 

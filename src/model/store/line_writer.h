@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,7 +31,8 @@ class LineWriter {
  private:
   void put(std::string_view piece);
 
-  std::unique_ptr<char[]> piece_;
+  // Grown as the lines need, up to kPiece: a small file takes little room.
+  std::string piece_;
   std::size_t used_ = 0;
   const PutPiece& put_;
   bool failed_ = false;
