@@ -10,7 +10,8 @@ namespace vm {
 
 namespace {
 
-// Two lanes with seeds of their own make the fingerprint 128 bits wide.
+// The fingerprint is two 64-bit hashes of the same bytes, each started from a
+// value of its own (digits of pi), so that together they are 128 bits wide.
 constexpr FileStamp::Fingerprint kSeeds = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull};
 
 }  // namespace

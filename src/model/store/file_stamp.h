@@ -49,8 +49,8 @@ class StampMaker {
   FileStamp finish(std::int64_t modified = 0);
 
  private:
-  // The bytes are fingerprinted in blocks of this size, each block's
-  // fingerprint the seed of the next.
+  // The bytes are hashed in blocks of this size, each block's hash the
+  // starting value of the next block's.
   static constexpr std::size_t kBlock = 64 * 1024;
   void addBlock(const char* bytes, std::size_t size);
 

@@ -42,14 +42,11 @@ namespace {
 
 WriteResult RewriteByLines(const SaveFolder& folder, std::string_view fileName,
                            const std::function<void(LineWriter&)>& writeLines) {
-  std::optional<SaveFolder::Prepared> prepared;
-  WriteResult r = folder.prepareFile(fileName, [&](const PutPiece& put) {
+  return folder.replaceFileWith(fileName, [&](const PutPiece& put) {
     LineWriter out(put);
     writeLines(out);
     out.flush();
-  }, prepared);
-  if (!r) return r;
-  return prepared->putInPlace();
+  });
 }
 
 void WriteList(const StoreList& list, LineWriter& out) {

@@ -10,6 +10,11 @@
 
 namespace vm {
 
+// The save's seven files: what a change that may touch any of them saves.
+inline constexpr std::initializer_list<StoreFile> kEveryStoreFile = {
+    StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships, StoreFile::TitleHistory,
+    StoreFile::Wrestlers, StoreFile::WinLoss, StoreFile::Momentum};
+
 // Writes the files as the store holds them, whole or not at all:
 //  1. A file whose new bytes are those the program last read or wrote (or
 //     hold the same lines, where the file ends its lines otherwise) is left

@@ -383,10 +383,13 @@ WriteResult SaveFolder::Prepared::putInPlace() {
 }
 
 WriteResult SaveFolder::replaceFile(std::string_view fileName, std::string_view bytes) const {
+  return replaceFileWith(fileName, [&](const PutPiece& put) { put(bytes); });
+}
+
+WriteResult SaveFolder::replaceFileWith(std::string_view fileName,
+                                        const std::function<void(const PutPiece&)>& produce) const {
   std::optional<Prepared> prepared;
-  if (WriteResult r = prepareFile(fileName, [&](const PutPiece& put) { put(bytes); }, prepared); !r) {
-    return r;
-  }
+  if (WriteResult r = prepareFile(fileName, produce, prepared); !r) return r;
   return prepared->putInPlace();
 }
 

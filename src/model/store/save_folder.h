@@ -123,6 +123,9 @@ class SaveFolder {
   // temporary left by a run that was killed mid-write is replaced by the next
   // rewrite of that file.
   WriteResult replaceFile(std::string_view fileName, std::string_view bytes) const;
+  // The same, with the new bytes handed on piece by piece by produce.
+  WriteResult replaceFileWith(std::string_view fileName,
+                              const std::function<void(const PutPiece&)>& produce) const;
 
   // The first half of a replacement: the file's new bytes, which produce
   // hands on piece by piece, written whole and synced beside it; the file is

@@ -30,9 +30,7 @@ void RemoveFirstWrestler(SavedGameStore& store, std::string_view name) {
 WriteResult DeleteRosterWrestler(SavedGameStore& store, const SaveFolder& folder,
                                  std::string_view nameIn) {
   const std::string name(nameIn);  // the caller's text may live in the store
-  return SaveChange(store, folder, {StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships,
-                                    StoreFile::TitleHistory, StoreFile::Wrestlers, StoreFile::WinLoss,
-                                    StoreFile::Momentum}, [&] {
+  return SaveChange(store, folder, kEveryStoreFile, [&] {
     ReleaseInStore(store, name);
     RemoveFirstWrestler(store, name);
     RemoveFirstWinLossEntry(store, name);  // one more besides the release's

@@ -104,11 +104,7 @@ WriteResult ConfirmRosterWrestler(SavedGameStore& store, const SaveFolder& folde
     return SaveChange(store, folder, {StoreFile::Wrestlers, StoreFile::WinLoss, StoreFile::Momentum},
                       change);
   }
-  return SaveChange(store, folder,
-                    {StoreFile::MainData, StoreFile::Promotions, StoreFile::Championships,
-                     StoreFile::TitleHistory, StoreFile::Wrestlers, StoreFile::WinLoss,
-                     StoreFile::Momentum},
-                    change);
+  return SaveChange(store, folder, kEveryStoreFile, change);
 }
 
 WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder,
@@ -116,22 +112,22 @@ WriteResult ConfirmOtherWrestler(SavedGameStore& store, const SaveFolder& folder
   const std::string name(nameIn);
   const EditedWrestler& e = edit.common;
   const auto change = [&] {
-  if (auto found = FindWrestlerIndex(store, name)) {
-    const std::size_t i = *found;
-    WriteRatings(store, i, e);
-    WriteRetireAndPromotion(store, i, e);
-    store[L::Gender].set(i, e.gender);
-    WriteContractAndStatus(store, i, e, std::nullopt);
-    store[L::IndieBookings].set(i, edit.indieBookings);
-    for (std::size_t t = 0; t < kBasedInTags.size(); ++t) {
-      if (kBasedInTags[t].shownAs == edit.basedIn)
-        store[L::Codeline].set(i, WriteBasedIn(store[L::Codeline].read(i), t));
+    if (auto found = FindWrestlerIndex(store, name)) {
+      const std::size_t i = *found;
+      WriteRatings(store, i, e);
+      WriteRetireAndPromotion(store, i, e);
+      store[L::Gender].set(i, e.gender);
+      WriteContractAndStatus(store, i, e, std::nullopt);
+      store[L::IndieBookings].set(i, edit.indieBookings);
+      for (std::size_t t = 0; t < kBasedInTags.size(); ++t) {
+        if (kBasedInTags[t].shownAs == edit.basedIn)
+          store[L::Codeline].set(i, WriteBasedIn(store[L::Codeline].read(i), t));
+      }
+      store[L::NormalName].set(i, edit.normalName);
+      store[L::ShortName].set(i, edit.shortName);
+      store[L::LongName].set(i, edit.longName);
     }
-    store[L::NormalName].set(i, edit.normalName);
-    store[L::ShortName].set(i, edit.shortName);
-    store[L::LongName].set(i, edit.longName);
-  }
-  if (edit.normalName != name) RenameReferencesInStore(store, name, edit.normalName);
+    if (edit.normalName != name) RenameReferencesInStore(store, name, edit.normalName);
   };
   if (edit.normalName == name) return SaveChange(store, folder, {StoreFile::Wrestlers}, change);
   return SaveChange(store, folder,
